@@ -12,7 +12,9 @@ std::uint8_t ComputeCheckByte(std::span<const std::uint8_t, kFrameSize> frame) {
     return check;
 }
 
-void SealFrame(LinkFrame& frame) { frame[kCheckByteIndex] = ComputeCheckByte(frame); }
+void SealFrame(LinkFrame& frame) {
+    frame[kCheckByteIndex] = ComputeCheckByte(frame);
+}
 
 bool IsValidFrame(std::span<const std::uint8_t, kFrameSize> frame) {
     std::uint8_t check = 0xFF;

@@ -40,7 +40,9 @@ LinkFrame BuildFrame(std::uint8_t kind, std::span<const std::uint8_t, kPayloadSi
 constexpr std::uint8_t ReplyKindFor(std::uint8_t requestKind) {
     return static_cast<std::uint8_t>(requestKind ^ kReplyFlag);
 }
-constexpr std::uint8_t PageOf(std::uint8_t kind) { return kind & kPageMask; }
+constexpr std::uint8_t PageOf(std::uint8_t kind) {
+    return kind & kPageMask;
+}
 
 // Whether an answer belongs to the current request.
 inline bool AnswersRequest(std::span<const std::uint8_t, kFrameSize> frame,
@@ -56,16 +58,16 @@ inline FramePath ClassifyFrame(std::span<const std::uint8_t, kFrameSize> frame) 
 }
 
 // The monitor path accepts kinds 0xB0..0xBF.
-constexpr bool IsMonitorKind(std::uint8_t kind) { return (kind & 0xF0) == 0xB0; }
+constexpr bool IsMonitorKind(std::uint8_t kind) {
+    return (kind & 0xF0) == 0xB0;
+}
 
 // Typed access to the payload of a monitor frame (byte numbers are frame bytes, 1..50).
 class MonitorPayload {
   public:
     explicit MonitorPayload(std::span<const std::uint8_t> frameBytes) : bytes_(frameBytes) {}
 
-    std::uint8_t Byte(std::size_t index) const {
-        return index < bytes_.size() ? bytes_[index] : 0;
-    }
+    std::uint8_t Byte(std::size_t index) const { return index < bytes_.size() ? bytes_[index] : 0; }
     bool Flag(std::size_t index) const { return Byte(index) != 0; }
     // Unsigned 16 bits, low byte first.
     std::uint16_t Word(std::size_t index) const {
@@ -78,13 +80,13 @@ class MonitorPayload {
 
 // Byte numbers of the monitor frame.
 namespace monitor_byte {
-inline constexpr std::size_t EngineSpeed = 1;     // word
-inline constexpr std::size_t Voltage = 3;         // word, millivolts
-inline constexpr std::size_t ProgramCount = 5;    // word
-inline constexpr std::size_t TestFirst = 7;       // 8 words, Test1..Test8
+inline constexpr std::size_t EngineSpeed = 1;  // word
+inline constexpr std::size_t Voltage = 3;      // word, millivolts
+inline constexpr std::size_t ProgramCount = 5; // word
+inline constexpr std::size_t TestFirst = 7;    // 8 words, Test1..Test8
 inline constexpr std::size_t Input1Active = 29;
 inline constexpr std::size_t Input2Active = 30;
-inline constexpr std::size_t AdvanceNow = 31;     // degrees + 100
+inline constexpr std::size_t AdvanceNow = 31; // degrees + 100
 inline constexpr std::size_t AdvanceMax = 32;
 inline constexpr std::size_t PolarityMeasured = 33; // 0 positive
 inline constexpr std::size_t PolarityAccepted = 34;

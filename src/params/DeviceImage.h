@@ -28,8 +28,8 @@ struct DeviceImage {
                                                   kPageSize);
     }
     std::span<const std::uint8_t, kPageSize> page(std::size_t p) const {
-        return std::span<const std::uint8_t, kPageSize>(
-            bytes.data() + kPageSize * (p % kPageCount), kPageSize);
+        return std::span<const std::uint8_t, kPageSize>(bytes.data() + kPageSize * (p % kPageCount),
+                                                        kPageSize);
     }
 
     friend bool operator==(const DeviceImage&, const DeviceImage&) = default;

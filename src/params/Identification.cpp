@@ -9,7 +9,9 @@ namespace trivox {
 
 namespace {
 
-char Digit(int value) { return static_cast<char>('0' + value); }
+char Digit(int value) {
+    return static_cast<char>('0' + value);
+}
 
 struct MonthChars {
     std::uint8_t code;

@@ -10,18 +10,28 @@
 namespace trivox {
 
 // Engine speeds (curve, limiters, shift light) are kept in hundreds of rpm.
-constexpr std::uint8_t RpmToByte(int rpm) { return static_cast<std::uint8_t>(rpm / 100); }
-constexpr int ByteToRpm(std::uint8_t b) { return b * 100; }
+constexpr std::uint8_t RpmToByte(int rpm) {
+    return static_cast<std::uint8_t>(rpm / 100);
+}
+constexpr int ByteToRpm(std::uint8_t b) {
+    return b * 100;
+}
 
 // Clutch-master times are kept in tens of milliseconds.
-constexpr std::uint8_t MsToByte(int ms) { return static_cast<std::uint8_t>(ms / 10); }
-constexpr int ByteToMs(std::uint8_t b) { return b * 10; }
+constexpr std::uint8_t MsToByte(int ms) {
+    return static_cast<std::uint8_t>(ms / 10);
+}
+constexpr int ByteToMs(std::uint8_t b) {
+    return b * 10;
+}
 
 // The tachometer correction is kept as percent + 100.
 constexpr std::uint8_t CorrectionToByte(int percent) {
     return static_cast<std::uint8_t>(percent + 100);
 }
-constexpr int ByteToCorrection(std::uint8_t b) { return b - 100; }
+constexpr int ByteToCorrection(std::uint8_t b) {
+    return b - 100;
+}
 
 struct BikeItem {
     std::string_view text;
@@ -38,8 +48,7 @@ inline constexpr std::array<BikeItem, 5> kBikeItems{{
 }};
 
 constexpr std::uint8_t BikeCodeFromItem(int item) {
-    return (item >= 0 && item < static_cast<int>(kBikeItems.size())) ? kBikeItems.at(item).code
-                                                                     : 0;
+    return (item >= 0 && item < static_cast<int>(kBikeItems.size())) ? kBikeItems.at(item).code : 0;
 }
 
 // A code without an item (3, or above 5) selects nothing.
@@ -57,10 +66,13 @@ inline constexpr int kPocPalcuItems = 4;
 constexpr std::uint8_t PocPalcuCodeFromItem(int item) {
     return static_cast<std::uint8_t>((item + 1) % 4);
 }
-constexpr int PocPalcuItemFromCode(std::uint8_t code) { return (code + 3) % 4; }
+constexpr int PocPalcuItemFromCode(std::uint8_t code) {
+    return (code + 3) % 4;
+}
 
 inline constexpr int kPolaritaChoices = 3; // Positive, Negative, Selfsearch
-inline constexpr int kInputChoices = 5;    // Off, Kill switch/Blocking, Clutch master, Retard, Start Limiter
+inline constexpr int kInputChoices =
+    5; // Off, Kill switch/Blocking, Clutch master, Retard, Start Limiter
 
 enum InputFunction : std::uint8_t {
     InputOff = 0,

@@ -44,7 +44,11 @@ inline constexpr std::size_t RpmAdvFirst = 70;
 inline constexpr std::size_t AdvanceFirst = 85;
 
 // Curve point k, 0-based (point k+1 in the window).
-constexpr std::size_t RpmAdv(std::size_t k) { return RpmAdvFirst + k; }
-constexpr std::size_t Advance(std::size_t k) { return AdvanceFirst + k; }
+constexpr std::size_t RpmAdv(std::size_t k) {
+    return RpmAdvFirst + k;
+}
+constexpr std::size_t Advance(std::size_t k) {
+    return AdvanceFirst + k;
+}
 
 } // namespace trivox::field

@@ -26,16 +26,16 @@ TEST(LinkFrame, RequestsOnTheLine) {
     };
     const Case cases[] = {
         {"poll", BuildPollFrame(), 0x30, 0, 0, 0xCF},
-        {"read page 0 while reading", BuildPageRequest(0x40, image, TransferMode::Read), 0x40, 0,
-         0, 0xBF},
-        {"read page 1 while reading", BuildPageRequest(0x41, image, TransferMode::Read), 0x41, 0,
-         0, 0xBE},
+        {"read page 0 while reading", BuildPageRequest(0x40, image, TransferMode::Read), 0x40, 0, 0,
+         0xBF},
+        {"read page 1 while reading", BuildPageRequest(0x41, image, TransferMode::Read), 0x41, 0, 0,
+         0xBE},
         {"read page 1 while verifying carries page 1",
          BuildPageRequest(0x41, image, TransferMode::Verify), 0x41, 51, 100, 0},
-        {"write page 0 carries page 0", BuildPageRequest(0x00, image, TransferMode::Program),
-         0x00, 1, 50, 0},
-        {"write page 1 carries page 1", BuildPageRequest(0x01, image, TransferMode::Program),
-         0x01, 51, 100, 0},
+        {"write page 0 carries page 0", BuildPageRequest(0x00, image, TransferMode::Program), 0x00,
+         1, 50, 0},
+        {"write page 1 carries page 1", BuildPageRequest(0x01, image, TransferMode::Program), 0x01,
+         51, 100, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

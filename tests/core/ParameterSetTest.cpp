@@ -23,15 +23,29 @@ TEST(LoadDefaults, WritesDefaultsAndKeepsKeyingInputsAndUninterpretedBytes) {
     LoadDefaults(image);
 
     const std::vector<std::pair<std::size_t, int>> expected = {
-        {field::PocetBodu, 2},   {field::BaseAdv, 10},   {field::Omez1, 100},
-        {field::Omez2, 150},     {field::Retard, 6},     {field::Polarita, 2},
-        {field::PocPalcu, 1},    {field::LedRazeni, 120}, {field::Clutch1, 20},
-        {field::Clutch2, 100},   {field::ZakazCteni, 0}, {field::RpmPulsu, 1},
-        {field::RpmKorekce, 100}, {field::RevOutLedRazeni, 0},
+        {field::PocetBodu, 2},
+        {field::BaseAdv, 10},
+        {field::Omez1, 100},
+        {field::Omez2, 150},
+        {field::Retard, 6},
+        {field::Polarita, 2},
+        {field::PocPalcu, 1},
+        {field::LedRazeni, 120},
+        {field::Clutch1, 20},
+        {field::Clutch2, 100},
+        {field::ZakazCteni, 0},
+        {field::RpmPulsu, 1},
+        {field::RpmKorekce, 100},
+        {field::RevOutLedRazeni, 0},
         // Left alone:
-        {field::Bike, 0xAA},     {field::Input1, 0xAA},  {field::Input2, 0xAA},
-        {57, 0xAA},              {58, 0xAA},             {69, 0xAA},
-        {0, 0xAA},               {49, 0xAA},
+        {field::Bike, 0xAA},
+        {field::Input1, 0xAA},
+        {field::Input2, 0xAA},
+        {57, 0xAA},
+        {58, 0xAA},
+        {69, 0xAA},
+        {0, 0xAA},
+        {49, 0xAA},
     };
     for (const auto& [index, value] : expected) {
         EXPECT_EQ(image[index], value) << "byte " << index;
@@ -49,11 +63,14 @@ TEST(NormaliseParameterSet, CurveCases) {
         std::vector<int> expected;
     };
     std::vector<Case> cases = {
-        {"all zero", std::vector<int>(15, 0),
+        {"all zero",
+         std::vector<int>(15, 0),
          {6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20}},
-        {"all 255", std::vector<int>(15, 255),
+        {"all 255",
+         std::vector<int>(15, 255),
          {186, 187, 188, 189, 190, 191, 192, 193, 194, 195, 196, 197, 198, 199, 200}},
-        {"defaults stay", {10, 20, 30, 40, 50, 60, 70, 80, 90, 100, 110, 120, 130, 140, 150},
+        {"defaults stay",
+         {10, 20, 30, 40, 50, 60, 70, 80, 90, 100, 110, 120, 130, 140, 150},
          {10, 20, 30, 40, 50, 60, 70, 80, 90, 100, 110, 120, 130, 140, 150}},
         {"ties and a drop",
          {20, 20, 15, 40, 50, 60, 70, 80, 90, 100, 110, 120, 130, 140, 150},
@@ -79,9 +96,8 @@ TEST(NormaliseParameterSet, LimitersSessionAndUntouchedFields) {
         int omez1After, languageAfter, portAfter;
     };
     const Case cases[] = {
-        {160, 150, 0, 1, 150, 0, 1},  {100, 150, 3, 10, 100, 3, 10},
-        {150, 150, 4, 11, 150, 0, 1}, {255, 0, 7, 12, 0, 0, 1},
-        {0, 0, 255, 0, 0, 0, 0},
+        {160, 150, 0, 1, 150, 0, 1}, {100, 150, 3, 10, 100, 3, 10}, {150, 150, 4, 11, 150, 0, 1},
+        {255, 0, 7, 12, 0, 0, 1},    {0, 0, 255, 0, 0, 0, 0},
     };
     for (const Case& c : cases) {
         DeviceImage image;
