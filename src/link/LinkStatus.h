@@ -58,8 +58,8 @@ struct LinkCounters {
     std::uint64_t Ticks = 0;
     std::uint64_t RequestsSent = 0; // page requests
     std::uint64_t PollsSent = 0;
-    std::uint64_t FramesDrained = 0; // frames taken from the port, valid or not
-    std::uint64_t PageRepliesAccepted = 0;
+    std::uint64_t FramesDrained = 0;       // frames taken from the port, valid or not
+    std::uint64_t PageRepliesAccepted = 0; // answers that matched the request, compared or not
     std::uint64_t MonitorFramesAccepted = 0;
 };
 
