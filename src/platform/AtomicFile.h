@@ -23,7 +23,7 @@ struct FileReadResult {
 FileWriteResult WriteFileAtomically(const QString& path, QByteArrayView bytes);
 
 // Files the tool reads are a few kilobytes; a larger one is refused rather than read into memory.
-inline constexpr qint64 kMaxReadFileSize = 16 * 1024 * 1024;
+inline constexpr qint64 kMaxReadFileSize = qint64{16} * 1024 * 1024;
 
 FileReadResult ReadWholeFile(const QString& path, qint64 maxSize = kMaxReadFileSize);
 

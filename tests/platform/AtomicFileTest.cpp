@@ -90,7 +90,7 @@ class SmallDisk : public testing::Test {
 };
 
 TEST_F(SmallDisk, AFullDiskLeavesTheOldFileIntact) {
-    const QByteArray tooLarge(1024 * 1024, 'x');
+    const QByteArray tooLarge(qsizetype{1024} * 1024, 'x');
     const FileWriteResult failed = WriteFileAtomically(oldFile, tooLarge);
     EXPECT_FALSE(failed.ok);
     EXPECT_FALSE(failed.reason.isEmpty());
