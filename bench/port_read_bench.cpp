@@ -17,11 +17,15 @@ namespace {
 using trivox::QtSerialPort;
 using trivox::test::PtyPair;
 
+bool OpenOn(const PtyPair& unit, QtSerialPort& port) {
+    port.SetDevice(unit.PortPath());
+    return unit.IsOpen() && port.Open().ok;
+}
+
 void DrainOneFrame(benchmark::State& state) {
     PtyPair unit;
     QtSerialPort port;
-    port.SetDevice(unit.PortPath());
-    if (!unit.IsOpen() || !port.Open().ok) {
+    if (!OpenOn(unit, port)) {
         state.SkipWithError("no pseudo-terminal");
         return;
     }
@@ -49,8 +53,7 @@ BENCHMARK(DrainOneFrame)->UseManualTime()->Unit(benchmark::kMicrosecond);
 void QueryWithNothingQueued(benchmark::State& state) {
     PtyPair unit;
     QtSerialPort port;
-    port.SetDevice(unit.PortPath());
-    if (!unit.IsOpen() || !port.Open().ok) {
+    if (!OpenOn(unit, port)) {
         state.SkipWithError("no pseudo-terminal");
         return;
     }
