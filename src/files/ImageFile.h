@@ -1,6 +1,6 @@
 #pragma once
-// The image file: the whole 100-byte device image as text, kept between runs by the settings
-// (Part 4.2). The codec works on text in memory; the platform reads and writes the file.
+// The image file: the whole 100-byte device image as text, kept between runs with the
+// settings. The codec works on text in memory; the platform reads and writes the file.
 
 #include <cstddef>
 #include <string>
