@@ -17,8 +17,10 @@ void StatusPrinter::Update(const LinkStatus& status) {
     if (gauge >= 0) {
         const int percent = gauge * 100 / kGaugeMaximum;
         if (terminal_) {
-            line += "  [" + std::string(static_cast<std::size_t>(gauge), '#') +
-                    std::string(static_cast<std::size_t>(kGaugeMaximum - gauge), '-') + "] " +
+            constexpr int kBarWidth = 24;
+            const int filled = gauge * kBarWidth / kGaugeMaximum;
+            line += "  [" + std::string(static_cast<std::size_t>(filled), '#') +
+                    std::string(static_cast<std::size_t>(kBarWidth - filled), '-') + "] " +
                     std::to_string(percent) + "%";
         } else {
             line += "  " + std::to_string(percent) + "%";
