@@ -1,5 +1,7 @@
-// What one tick's drain costs on a real port: BytesQueued plus Read of one 52-byte frame that
-// the unit has already sent, over a pseudo-terminal through QSerialPort.
+// The real serial port over a pseudo-terminal. What one tick's drain costs: BytesQueued plus Read
+// of one 52-byte frame the unit has already sent. And, with trivox-sim playing the unit, whole
+// transfers with the real link controller ticked by a 55 ms QTimer: wall time from the start
+// operation to "Verify: OK" or the final "Programing: OK", with the ticks as a counter.
 
 #include <benchmark/benchmark.h>
 
@@ -11,6 +13,11 @@
 #include "PtyPair.h"
 #include "link/LinkFrame.h"
 #include "platform/QtSerialPort.h"
+
+#ifdef TRIVOX_SIM_PATH
+#include "LinkRig.h"
+#include "SimulatedUnitProcess.h"
+#endif
 
 namespace {
 
@@ -62,6 +69,49 @@ void QueryWithNothingQueued(benchmark::State& state) {
     }
 }
 BENCHMARK(QueryWithNothingQueued)->Unit(benchmark::kMicrosecond);
+
+#ifdef TRIVOX_SIM_PATH
+
+using trivox::LinkController;
+using trivox::TransferOutcome;
+using trivox::test::LinkRig;
+using trivox::test::SimulatedUnitProcess;
+using trivox::test::TransferRun;
+
+void RunTransfer(benchmark::State& state, void (LinkController::*start)()) {
+    const SimulatedUnitProcess unit(QStringLiteral(TRIVOX_SIM_PATH));
+    if (unit.DevicePath().isEmpty()) {
+        state.SkipWithError(qPrintable(unit.Problem()));
+        return;
+    }
+    LinkRig rig(unit.DevicePath());
+    if (!rig.opened.ok) {
+        state.SkipWithError(rig.opened.reason.c_str());
+        return;
+    }
+    double ticks = 0;
+    for (auto _ : state) {
+        const TransferRun run = rig.Run(start);
+        if (run.outcome != TransferOutcome::Succeeded) {
+            state.SkipWithError(run.message.c_str());
+            return;
+        }
+        ticks += static_cast<double>(run.ticks);
+        state.SetIterationTime(run.milliseconds / 1e3);
+    }
+    state.counters["ticks"] = benchmark::Counter(ticks, benchmark::Counter::kAvgIterations);
+}
+
+void ReadToVerifyOk(benchmark::State& state) {
+    RunTransfer(state, &LinkController::StartRead);
+}
+BENCHMARK(ReadToVerifyOk)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+
+void ProgramToProgramingOk(benchmark::State& state) {
+    RunTransfer(state, &LinkController::StartProgram);
+}
+BENCHMARK(ProgramToProgramingOk)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+#endif
 
 } // namespace
 
