@@ -10,17 +10,17 @@ namespace trivox::cli {
 
 namespace {
 
-bool IsPortNumber(const std::string& spec, int& number) {
-    const char* end = spec.data() + spec.size();
-    const auto [last, error] = std::from_chars(spec.data(), end, number);
+bool IsPortNumber(const std::string& portArgument, int& number) {
+    const char* end = portArgument.data() + portArgument.size();
+    const auto [last, error] = std::from_chars(portArgument.data(), end, number);
     return error == std::errc() && last == end;
 }
 
 } // namespace
 
-CliPort OpenCliPort(const std::string& spec) {
+CliPort OpenCliPort(const std::string& portArgument) {
     CliPort result;
-    if (spec == "sim") {
+    if (portArgument == "sim") {
         result.clock = std::make_unique<SteadyClock>();
         auto simulated = std::make_unique<SimulatedPort>(*result.clock);
         simulated->Open();
@@ -31,18 +31,18 @@ CliPort OpenCliPort(const std::string& spec) {
 
     QString device;
     int number = 0;
-    if (IsPortNumber(spec, number)) {
+    if (IsPortNumber(portArgument, number)) {
         if (number < PortMap::kFirstPort || number > PortMap::kLastPort) {
-            result.error = "port " + spec + ": port numbers are 1 to 10";
+            result.error = "port " + portArgument + ": port numbers are 1 to 10";
             return result;
         }
         device = PortMap().DevicePath(number);
         if (device.isEmpty()) {
-            result.error = "port " + spec + ": no device for this number";
+            result.error = "port " + portArgument + ": no device for this number";
             return result;
         }
     } else {
-        device = QString::fromStdString(spec);
+        device = QString::fromStdString(portArgument);
     }
 
     auto serial = std::make_unique<QtSerialPort>();

@@ -21,6 +21,6 @@ struct CliPort {
     std::string error;              // why nothing could be opened
 };
 
-CliPort OpenCliPort(const std::string& spec);
+CliPort OpenCliPort(const std::string& portArgument);
 
 } // namespace trivox::cli
