@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <unistd.h>
 
@@ -124,24 +125,24 @@ int RunTransfer(LinkSession& link, TransferKind kind) {
     }
 }
 
-CliPort OpenOrReport(const CliOptions& options, int& status) {
+// The link on the port that --port names, or null when the port cannot be opened (reported).
+std::unique_ptr<LinkSession> OpenSession(const CliOptions& options) {
     CliPort port = OpenCliPort(options.port);
     if (!port.error.empty()) {
         PrintError(MessageText(MsgComOpenError, options.language) + " " + port.error);
-        status = kExitPortError;
+        return nullptr;
     }
-    return port;
+    return std::make_unique<LinkSession>(std::move(port), options.language);
 }
 
 int Read(const CliOptions& options) {
-    int status = kExitSuccess;
-    CliPort port = OpenOrReport(options, status);
-    if (status != kExitSuccess) {
-        return status;
+    const std::unique_ptr<LinkSession> session = OpenSession(options);
+    if (!session) {
+        return kExitPortError;
     }
-    LinkSession link(std::move(port), options.language);
+    LinkSession& link = *session;
     LoadDefaults(link.Image());
-    status = RunTransfer(link, TransferKind::Read);
+    const int status = RunTransfer(link, TransferKind::Read);
     const IdentificationTexts& id = link.Controller().Identification();
     if (!id.VersionText.empty()) {
         std::printf("%s  %s  %s\n", id.VersionText.c_str(), id.DateText.c_str(),
@@ -162,23 +163,20 @@ int VerifyOrProgram(const CliOptions& options, TransferKind kind) {
     if (loaded.status != kExitSuccess) {
         return loaded.status;
     }
-    int status = kExitSuccess;
-    CliPort port = OpenOrReport(options, status);
-    if (status != kExitSuccess) {
-        return status;
+    const std::unique_ptr<LinkSession> session = OpenSession(options);
+    if (!session) {
+        return kExitPortError;
     }
-    LinkSession link(std::move(port), options.language);
-    link.Image() = loaded.image;
-    return RunTransfer(link, kind);
+    session->Image() = loaded.image;
+    return RunTransfer(*session, kind);
 }
 
 int MonitorUnit(const CliOptions& options) {
-    int status = kExitSuccess;
-    CliPort port = OpenOrReport(options, status);
-    if (status != kExitSuccess) {
-        return status;
+    const std::unique_ptr<LinkSession> session = OpenSession(options);
+    if (!session) {
+        return kExitPortError;
     }
-    LinkSession link(std::move(port), options.language);
+    LinkSession& link = *session;
     LoadDefaults(link.Image());
 
     using Clock = std::chrono::steady_clock;
