@@ -1,0 +1,114 @@
+#pragma once
+// The timer-driven link controller: polls the unit while idle, runs the Read, Verify and Program
+// transfers page by page with repeats, and keeps the status message, the progress gauge and the
+// connection indicator up to date. Everything happens inside the 55 ms tick and the start
+// operations; the host applies Status() to its widgets after each of them.
+
+#include <array>
+#include <cstdint>
+
+#include "lang/Messages.h"
+#include "link/LinkFrame.h"
+#include "link/LinkHost.h"
+#include "link/LinkStatus.h"
+#include "link/SerialPort.h"
+#include "monitor/Monitor.h"
+#include "params/DeviceImage.h"
+#include "params/Identification.h"
+#include "params/Session.h"
+
+namespace trivox {
+
+inline constexpr std::uint8_t kMessageTicks = 200;
+inline constexpr std::uint8_t kSilenceLimit = 18;
+inline constexpr std::uint8_t kRepeatTicks = 4;
+inline constexpr std::uint8_t kPollTicks = 6;
+inline constexpr std::uint8_t kMaxSends = 5;
+inline constexpr std::uint16_t kSavingSteps = 53;
+inline constexpr std::size_t kReceiveBufferSize = 15000;
+
+class LinkController {
+  public:
+    LinkController(SerialPort& port, DeviceImage& image, Session& session,
+                   const MessageTable& messages, Monitor& monitor, LinkHost& host);
+
+    // The 55 ms tick. Safe to re-enter from inside the version-mismatch box.
+    void Timer1Timer();
+
+    // None of them sends anything; a running transfer is abandoned.
+    void StartRead();
+    void StartVerify();  // gathers, normalises and shows the parameter set first
+    void StartProgram(); // the same preparation
+    void StartProgramNow();
+
+    const LinkStatus& Status() const { return status_; }
+    const IdentificationTexts& Identification() const { return identification_; }
+    const TransferReport& LastTransfer() const { return report_; }
+    const LinkCounters& Counters() const { return counters_; }
+
+    // Set while the window is printed: the message label and the indicator stay hidden.
+    void SetPrinting(bool printing) { printing_ = printing; }
+    bool Printing() const { return printing_; }
+
+    TransferMode Mode() const { return transferMode_; }
+    std::uint8_t RequestKind() const { return requestKind_; }
+    std::uint8_t SendTicks() const { return sendTicks_; }
+    std::uint8_t AttemptCount() const { return attemptCount_; }
+    std::uint8_t MessageCountdown() const { return messageCountdown_; }
+    // Printing arms the countdown so that the message is hidden once the sheet is done.
+    void SetMessageCountdown(std::uint8_t ticks) { messageCountdown_ = ticks; }
+    std::uint8_t SilenceTicks() const { return silenceTicks_; }
+    bool ProgramOkPending() const { return programOkPending_; }
+
+  private:
+    // After a Program transfer is verified, the unit's countdown in monitor frames from before
+    // the transfer says nothing about the new data: the final OK waits for a monitor frame that
+    // answers a poll sent after the verification.
+    enum class SaveReport : std::uint8_t { NotAwaited, AwaitingPoll, AwaitingFrame, Received };
+
+    void DrainPort();
+    void SendPageRequest();
+    void SendPoll();
+    void AcceptPageReply(const LinkFrame& frame);
+    void AcceptRead(const LinkFrame& frame, std::uint8_t page);
+    void AcceptVerify(const LinkFrame& frame, std::uint8_t page);
+    void AcceptProgram(const LinkFrame& frame, std::uint8_t page);
+
+    void RepeatOrFail(TransferMode modeAtStart);
+    void ShowIdleProgress();
+    void Start(TransferMode mode, TransferKind kind, std::uint8_t requestKind, MsgKey text,
+               bool withColon);
+    void Prepare();
+    void Advance();
+    void SwitchToVerify();
+    void EndWithVersionMismatch(std::uint8_t unitVersion);
+    void ClearProgramOkPending();
+    void ShowMessage(std::string text, Colour colour);
+    void Finish(TransferOutcome outcome);
+    void NormaliseAndShow();
+
+    SerialPort& port_;
+    DeviceImage& image_;
+    Session& session_;
+    const MessageTable& messages_;
+    Monitor& monitor_;
+    LinkHost& host_;
+
+    TransferMode transferMode_ = TransferMode::Idle;
+    std::uint8_t requestKind_ = 0;
+    std::uint8_t sendTicks_ = 0;
+    std::uint8_t attemptCount_ = 0;
+    std::uint8_t messageCountdown_ = 0;
+    std::uint8_t silenceTicks_ = 0;
+    bool programOkPending_ = false;
+    SaveReport saveReport_ = SaveReport::NotAwaited;
+    bool printing_ = false;
+
+    LinkStatus status_;
+    IdentificationTexts identification_;
+    TransferReport report_;
+    LinkCounters counters_;
+    std::array<std::uint8_t, kReceiveBufferSize> receiveBuffer_{};
+};
+
+} // namespace trivox

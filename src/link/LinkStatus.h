@@ -1,0 +1,66 @@
+#pragma once
+// What the link controller shows and how its transfers ended, as plain data for the window and
+// the command-line tool.
+
+#include <cstdint>
+#include <string>
+
+#include "link/Colour.h"
+
+namespace trivox {
+
+inline constexpr int kGaugeMaximum = 3;
+
+// LabelHlaseni, CGaugeProgram, LabelSpojeni and the forced hiding of LabelVersion.
+struct LinkStatus {
+    std::string MessageText; // UTF-8, in the language current when it was shown
+    Colour MessageColour = Colour::ButtonFace;
+    bool MessageVisible = false;
+    bool GaugeVisible = false;
+    int GaugeValue = 0; // 0..kGaugeMaximum
+    bool ConnectionIndicatorVisible = false;
+    // While the connection indicator shows, the monitor's version warning is hidden.
+    bool VersionLabelForcedHidden = false;
+
+    friend bool operator==(const LinkStatus&, const LinkStatus&) = default;
+};
+
+// The transfer the user started; Read and Program end with a verification of page 1.
+enum class TransferKind : std::uint8_t { None, Read, Verify, Program };
+
+enum class TransferOutcome : std::uint8_t {
+    None,              // nothing started yet
+    Running,           // requests still go out, or a Program waits for the unit to store
+    Succeeded,         // "Verify: OK"; for Program the final "Programing: OK"
+    ReadFailed,        // "Read error!"
+    VerifyFailed,      // "Verify error!"
+    ProgramFailed,     // "Program error!"
+    ReadNotPermitted,  // "No reading!"
+    VersionMismatch,   // the unit's format version is not 46
+    SavingUnconfirmed, // verified, but no monitor frame reported the end of saving in time
+};
+
+struct TransferReport {
+    TransferKind Kind = TransferKind::None;
+    TransferOutcome Outcome = TransferOutcome::None;
+    std::uint64_t StartTick = 0; // the tick count when the start operation ran
+    std::uint64_t EndTick = 0;   // the tick in which the outcome was decided
+
+    friend bool operator==(const TransferReport&, const TransferReport&) = default;
+};
+
+inline bool IsFinished(TransferOutcome outcome) {
+    return outcome != TransferOutcome::None && outcome != TransferOutcome::Running;
+}
+
+// Counters for measuring and for tests.
+struct LinkCounters {
+    std::uint64_t Ticks = 0;
+    std::uint64_t RequestsSent = 0; // page requests
+    std::uint64_t PollsSent = 0;
+    std::uint64_t FramesDrained = 0;       // frames taken from the port, valid or not
+    std::uint64_t PageRepliesAccepted = 0; // answers that matched the request, compared or not
+    std::uint64_t MonitorFramesAccepted = 0;
+};
+
+} // namespace trivox

@@ -1,0 +1,32 @@
+#pragma once
+// The virtual unit as an in-memory serial port ("Simulated unit"): what is written goes to the
+// unit, its answers are queued as they reach the line's end by the clock's time.
+
+#include "link/SerialPort.h"
+#include "sim/Clock.h"
+#include "sim/VirtualUnit.h"
+
+namespace trivox {
+
+inline constexpr const char* kSimulatedPortName = "Simulated unit";
+
+class SimulatedPort : public SerialPort {
+  public:
+    explicit SimulatedPort(const Clock& clock) : unit_(clock) {}
+
+    PortOpenResult Open() override;
+    void Close() override;
+    bool IsOpen() const override { return open_; }
+    std::size_t BytesQueued() override;
+    std::size_t Read(std::span<std::uint8_t> buffer) override;
+    void Write(const LinkFrame& frame) override;
+    void WaitUntilSent() override {}
+
+    VirtualUnit& Unit() { return unit_; }
+
+  private:
+    VirtualUnit unit_;
+    bool open_ = false;
+};
+
+} // namespace trivox

@@ -1,0 +1,382 @@
+#include <gtest/gtest.h>
+
+#include "LinkTestSupport.h"
+
+namespace trivox {
+namespace {
+
+using testing::KindsOf;
+using testing::LinkRig;
+using testing::MonitorFrameWith;
+using testing::PageAnswer;
+using testing::RequestKindsOf;
+using testing::SavingFrame;
+using testing::ScriptedPort;
+using testing::UnitImage;
+
+class LinkControllerTest : public ::testing::Test {
+  protected:
+    LinkController& link() { return rig.controller; }
+    const LinkStatus& status() { return rig.controller.Status(); }
+    void Tick(int count = 1) { rig.Tick(count); }
+    // Ticks until a frame of that kind has been written; returns the ticks taken.
+    int TickUntilSent(std::uint8_t kind, int limit = 40) {
+        const std::size_t before = port.written.size();
+        for (int t = 1; t <= limit; ++t) {
+            Tick();
+            for (std::size_t i = before; i < port.written.size(); ++i) {
+                if (port.written[i][0] == kind) {
+                    return t;
+                }
+            }
+        }
+        return -1;
+    }
+    // Runs a Program transfer up to its verification; the unit echoes and reads back faithfully.
+    void ProgramUntilVerified() {
+        link().StartProgram();
+        ASSERT_GT(TickUntilSent(0x00), 0);
+        port.Queue(PageAnswer(0x80, unit));
+        Tick(); // takes page 0, sends page 1
+        port.Queue(BuildFrame(0x81, rig.image.page(1)));
+        Tick(); // echo equal: verification request goes out
+        port.Queue(BuildFrame(0xC1, rig.image.page(1)));
+        Tick();
+        ASSERT_EQ(status().MessageText, "Verify: OK");
+    }
+
+    ScriptedPort port;
+    LinkRig rig{port};
+    DeviceImage unit = UnitImage();
+};
+
+TEST_F(LinkControllerTest, SilentUnitFailsTwentyOneToTwentyFourTicksAfterTheStart) {
+    // The first send waits until SendTicks, counting on from its idle value, reaches 4.
+    const int failTickByIdleTicks[] = {24, 23, 22, 21, 21, 21};
+    for (int idle = 0; idle < 6; ++idle) {
+        SCOPED_TRACE(idle);
+        ScriptedPort silentPort;
+        LinkRig silent(silentPort);
+        silent.Tick(idle);
+        silentPort.written.clear();
+        silent.controller.StartRead();
+        int failedAt = -1;
+        std::vector<int> sendTicks;
+        for (int t = 1; t <= 30 && failedAt < 0; ++t) {
+            const std::size_t before = silentPort.written.size();
+            silent.Tick();
+            if (silentPort.written.size() > before) {
+                sendTicks.push_back(t);
+            }
+            if (silent.controller.LastTransfer().Outcome == TransferOutcome::ReadFailed) {
+                failedAt = t;
+            }
+        }
+        EXPECT_EQ(failedAt, failTickByIdleTicks[idle]);
+        ASSERT_EQ(sendTicks.size(), 5U);
+        for (std::size_t i = 1; i < sendTicks.size(); ++i) {
+            EXPECT_EQ(sendTicks[i] - sendTicks[i - 1], 4); // repeated at the fourth tick
+        }
+        EXPECT_EQ(RequestKindsOf(silentPort.written), std::vector<std::uint8_t>(5, 0x40));
+        EXPECT_EQ(silent.controller.Status().MessageText, "Read error!");
+        EXPECT_EQ(silent.controller.Status().MessageColour, Colour::Red);
+        EXPECT_EQ(silent.controller.Mode(), TransferMode::Idle);
+    }
+}
+
+TEST_F(LinkControllerTest, RequestSentFromTheDrainIsRepeatedAtTheThirdTick) {
+    link().StartRead();
+    ASSERT_EQ(TickUntilSent(0x40), 4);
+    port.Queue(PageAnswer(0xC0, unit));
+    Tick(); // the drain sends 0x41
+    ASSERT_EQ(port.written.back()[0], 0x41);
+    EXPECT_EQ(TickUntilSent(0x41), 3);
+    EXPECT_EQ(link().AttemptCount(), 2);
+}
+
+TEST_F(LinkControllerTest, ReadTakesBothPagesThenVerifies) {
+    link().StartRead();
+    EXPECT_EQ(status().MessageText, "Read:");
+    EXPECT_TRUE(status().GaugeVisible);
+    TickUntilSent(0x40);
+    port.Queue(PageAnswer(0xC0, unit));
+    Tick();
+    EXPECT_EQ(status().GaugeValue, 1);
+    EXPECT_EQ(link().Identification().VersionText, "TRX12");
+    EXPECT_EQ(link().Identification().DateText, " 5. 3.2024");
+    unit[field::BaseAdv] = 33;
+    port.Queue(PageAnswer(0xC1, unit));
+    Tick();
+    EXPECT_EQ(rig.image[field::BaseAdv], 33);
+    EXPECT_EQ(link().Mode(), TransferMode::Verify);
+    EXPECT_EQ(status().MessageText, "Verify:");
+    EXPECT_EQ(status().GaugeValue, 0);
+    // The verification request carries the tool's page 1, not zeros.
+    EXPECT_EQ(port.written.back()[0], 0x41);
+    EXPECT_EQ(port.written.back()[1 + 2], 33);
+    port.Queue(PageAnswer(0xC1, unit));
+    Tick();
+    EXPECT_EQ(status().MessageText, "Verify: OK");
+    EXPECT_EQ(status().GaugeValue, kGaugeMaximum);
+    EXPECT_EQ(link().LastTransfer().Kind, TransferKind::Read);
+    EXPECT_EQ(link().LastTransfer().Outcome, TransferOutcome::Succeeded);
+    EXPECT_EQ(RequestKindsOf(port.written), (std::vector<std::uint8_t>{0x40, 0x41, 0x41}));
+}
+
+TEST_F(LinkControllerTest, UnitOfAnotherVersionGetsOneBoxAndNoErrorMessage) {
+    int modeNotIdleInsideBox = 0;
+    rig.host.insideBox = [&] {
+        for (int i = 0; i < 8; ++i) { // ticks go on while the box is open
+            Tick();
+            modeNotIdleInsideBox += link().Mode() != TransferMode::Idle;
+        }
+    };
+    link().StartRead();
+    TickUntilSent(0x40);
+    port.Queue(PageAnswer(0xC0, UnitImage(45)));
+    Tick();
+    ASSERT_EQ(rig.host.boxes.size(), 1U);
+    EXPECT_EQ(rig.host.boxes[0], "Unmatched version of PC and Ignition programs!  PC-46, IGN-45");
+    EXPECT_EQ(modeNotIdleInsideBox, 0);
+    EXPECT_EQ(link().Mode(), TransferMode::Idle);
+    EXPECT_FALSE(status().MessageVisible);
+    EXPECT_FALSE(status().GaugeVisible);
+    EXPECT_EQ(link().LastTransfer().Outcome, TransferOutcome::VersionMismatch);
+    Tick(40);
+    EXPECT_FALSE(status().MessageVisible);
+    EXPECT_EQ(rig.host.boxes.size(), 1U);
+    EXPECT_EQ(RequestKindsOf(port.written), std::vector<std::uint8_t>{0x40});
+}
+
+TEST_F(LinkControllerTest, ProgramAgainstAnotherVersionStopsAfterPageZero) {
+    link().StartProgram();
+    TickUntilSent(0x00);
+    port.Queue(PageAnswer(0x80, UnitImage(47)));
+    Tick(30);
+    ASSERT_EQ(rig.host.boxes.size(), 1U);
+    EXPECT_EQ(rig.host.boxes[0], "Unmatched version of PC and Ignition programs!  PC-46, IGN-47");
+    EXPECT_EQ(RequestKindsOf(port.written), std::vector<std::uint8_t>{0x00});
+    EXPECT_FALSE(status().MessageVisible);
+}
+
+TEST_F(LinkControllerTest, ReadStopsWhenTheUnitForbidsReading) {
+    rig.image[field::BaseAdv] = 21;
+    link().StartRead();
+    TickUntilSent(0x40);
+    port.Queue(PageAnswer(0xC0, UnitImage(kFormatVersion, 0)));
+    Tick(30);
+    EXPECT_EQ(status().MessageText, "No reading!");
+    EXPECT_EQ(status().MessageColour, Colour::Red);
+    EXPECT_EQ(link().LastTransfer().Outcome, TransferOutcome::ReadNotPermitted);
+    EXPECT_EQ(rig.image[field::BaseAdv], 21); // page 1 left as it was
+    EXPECT_EQ(RequestKindsOf(port.written), std::vector<std::uint8_t>{0x40});
+}
+
+TEST_F(LinkControllerTest, VerifyIgnoresOnlyTheReadProtectionByte) {
+    struct Case {
+        const char* name;
+        std::size_t changedImageByte;
+        TransferOutcome outcome;
+        std::size_t requests;
+    };
+    const Case cases[] = {
+        {"read protection byte", field::ZakazCteni, TransferOutcome::Succeeded, 1},
+        {"base advance", field::BaseAdv, TransferOutcome::VerifyFailed, 5},
+        {"last curve advance", field::Advance(14), TransferOutcome::VerifyFailed, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptedPort p;
+        LinkRig r(p);
+        r.controller.StartVerify();
+        EXPECT_EQ(r.host.gathers, 1);
+        DeviceImage answer = r.image;
+        answer[c.changedImageByte] ^= 0x01;
+        std::size_t answered = 0;
+        for (int t = 0; t < 40 && !IsFinished(r.controller.LastTransfer().Outcome); ++t) {
+            r.Tick();
+            for (; answered < p.written.size(); ++answered) {
+                p.Queue(PageAnswer(0xC1, answer));
+            }
+        }
+        EXPECT_EQ(r.controller.LastTransfer().Outcome, c.outcome);
+        EXPECT_EQ(RequestKindsOf(p.written).size(), c.requests);
+        if (c.outcome == TransferOutcome::VerifyFailed) {
+            EXPECT_EQ(r.controller.Status().MessageText, "Verify error!");
+        }
+    }
+}
+
+TEST_F(LinkControllerTest, ChangedEchoOfPageOneIsAProgramError) {
+    link().StartProgram();
+    TickUntilSent(0x00);
+    port.Queue(PageAnswer(0x80, unit));
+    Tick();
+    DeviceImage echoed = rig.image;
+    echoed[field::Retard] ^= 0x04;
+    std::size_t answered = port.written.size() - 1; // page 1 has just gone out
+    for (int t = 0; t < 40 && !IsFinished(link().LastTransfer().Outcome); ++t) {
+        for (; answered < port.written.size(); ++answered) {
+            port.Queue(PageAnswer(0x81, echoed));
+        }
+        Tick();
+    }
+    EXPECT_EQ(link().LastTransfer().Outcome, TransferOutcome::ProgramFailed);
+    EXPECT_EQ(status().MessageText, "Program error!");
+    EXPECT_EQ(RequestKindsOf(port.written),
+              (std::vector<std::uint8_t>{0x00, 0x01, 0x01, 0x01, 0x01, 0x01}));
+    EXPECT_FALSE(link().ProgramOkPending());
+}
+
+TEST_F(LinkControllerTest, SavingProgressAndTheFinalOkWaitForTheUnitsReport) {
+    // A monitor frame from before the transfer says the unit is not saving.
+    port.Queue(SavingFrame(0));
+    Tick();
+    ProgramUntilVerified();
+    EXPECT_TRUE(link().ProgramOkPending());
+    // Until a poll after the verification is answered, nothing is known about the storing.
+    const int pollAt = TickUntilSent(KindPoll, 10);
+    ASSERT_GT(pollAt, 0);
+    EXPECT_EQ(status().MessageText, "Verify: OK");
+    EXPECT_EQ(link().LastTransfer().Outcome, TransferOutcome::Running);
+
+    struct Step {
+        std::uint16_t countdown;
+        const char* text;
+        int gauge;
+    };
+    const Step steps[] = {
+        {53, "Saving:", 0}, {35, "Saving:", 1}, {17, "Saving:", 2}, {0, "Programing: OK", 3}};
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.countdown);
+        port.Queue(SavingFrame(s.countdown));
+        Tick();
+        EXPECT_EQ(status().MessageText, s.text);
+        EXPECT_EQ(status().GaugeValue, s.gauge);
+        EXPECT_TRUE(status().MessageVisible);
+    }
+    EXPECT_EQ(link().LastTransfer().Outcome, TransferOutcome::Succeeded);
+    // The OK stays until the message countdown runs out, which ends the pending state.
+    Tick(kMessageTicks);
+    EXPECT_FALSE(status().MessageVisible);
+    EXPECT_FALSE(link().ProgramOkPending());
+}
+
+TEST_F(LinkControllerTest, MonitorFrameBeforeThePollDoesNotConfirmTheSaving) {
+    ProgramUntilVerified();
+    port.Queue(SavingFrame(0)); // answer to a poll sent before the transfer, arriving late
+    Tick();
+    EXPECT_EQ(status().MessageText, "Verify: OK");
+    EXPECT_EQ(link().LastTransfer().Outcome, TransferOutcome::Running);
+}
+
+TEST_F(LinkControllerTest, ProgramWithoutSavingReportEndsUnconfirmed) {
+    ProgramUntilVerified();
+    Tick(kMessageTicks + 1);
+    EXPECT_EQ(link().LastTransfer().Outcome, TransferOutcome::SavingUnconfirmed);
+    EXPECT_FALSE(status().MessageVisible);
+    EXPECT_FALSE(link().ProgramOkPending());
+}
+
+TEST_F(LinkControllerTest, ReadClearsAPendingFinalOkAtTheNextTick) {
+    ProgramUntilVerified();
+    link().StartRead();
+    EXPECT_TRUE(link().ProgramOkPending()); // a start leaves it to the tick
+    Tick();
+    EXPECT_FALSE(link().ProgramOkPending());
+}
+
+TEST_F(LinkControllerTest, ProgramStartedDuringReadDropsTheReadsLateAnswer) {
+    link().StartRead();
+    TickUntilSent(0x40);
+    const DeviceImage before = rig.image;
+    link().StartProgram();
+    EXPECT_EQ(link().Mode(), TransferMode::Program);
+    EXPECT_EQ(link().RequestKind(), 0x00);
+    port.Queue(PageAnswer(0xC0, UnitImage(45)));
+    Tick();
+    EXPECT_EQ(link().Counters().PageRepliesAccepted, 0U);
+    EXPECT_EQ(rig.image, before);
+    EXPECT_TRUE(rig.host.boxes.empty());
+    EXPECT_EQ(link().Mode(), TransferMode::Program);
+}
+
+TEST_F(LinkControllerTest, DrainTakesWholeFramesOnly) {
+    const LinkFrame frame = MonitorFrameWith({{monitor_byte::EngineSpeed, 0x10}});
+    // 51 bytes stay queued.
+    port.incoming.insert(port.incoming.end(), frame.begin(), frame.end() - 1);
+    Tick();
+    EXPECT_EQ(port.incoming.size(), 51U);
+    EXPECT_EQ(link().Counters().FramesDrained, 0U);
+    // With the 52nd byte the next tick reads the frame.
+    port.incoming.push_back(frame.back());
+    Tick();
+    EXPECT_TRUE(port.incoming.empty());
+    EXPECT_EQ(link().Counters().MonitorFramesAccepted, 1U);
+    // Two frames at once: both read, only the first handled.
+    port.Queue(frame);
+    port.Queue(frame);
+    Tick();
+    EXPECT_TRUE(port.incoming.empty());
+    EXPECT_EQ(link().Counters().FramesDrained, 2U);
+    EXPECT_EQ(link().Counters().MonitorFramesAccepted, 2U);
+}
+
+TEST_F(LinkControllerTest, DrainReadsAtMostTheReceiveBuffer) {
+    port.QueueBytes(kReceiveBufferSize + 100, 0x00);
+    Tick();
+    EXPECT_EQ(port.incoming.size(), 100U);
+}
+
+TEST_F(LinkControllerTest, ConnectionIndicatorShowsFromTheNineteenthSilentTick) {
+    for (int t = 1; t <= 18; ++t) {
+        Tick();
+        ASSERT_FALSE(status().ConnectionIndicatorVisible) << t;
+    }
+    Tick();
+    EXPECT_TRUE(status().ConnectionIndicatorVisible);
+    EXPECT_TRUE(status().VersionLabelForcedHidden);
+    port.Queue(MonitorFrameWith({}));
+    Tick();
+    EXPECT_FALSE(status().ConnectionIndicatorVisible);
+    Tick(17);
+    EXPECT_FALSE(status().ConnectionIndicatorVisible);
+    Tick();
+    EXPECT_TRUE(status().ConnectionIndicatorVisible);
+    // A frame with a broken check byte is not a sign of life.
+    LinkFrame broken = MonitorFrameWith({});
+    broken[kCheckByteIndex] ^= 0x01;
+    port.Queue(broken);
+    Tick();
+    EXPECT_TRUE(status().ConnectionIndicatorVisible);
+}
+
+TEST_F(LinkControllerTest, PrintingHidesTheMessageAndTheIndicator) {
+    link().StartRead();
+    rig.controller.SetPrinting(true);
+    Tick(20);
+    EXPECT_FALSE(status().MessageVisible);
+    EXPECT_FALSE(status().ConnectionIndicatorVisible);
+    rig.controller.SetPrinting(false);
+    Tick();
+    EXPECT_TRUE(status().ConnectionIndicatorVisible);
+    EXPECT_TRUE(status().MessageVisible);
+}
+
+TEST_F(LinkControllerTest, PollsEverySixthTickWhileIdle) {
+    Tick(18);
+    EXPECT_EQ(KindsOf(port.written), std::vector<std::uint8_t>(3, KindPoll));
+    EXPECT_EQ(port.written[0], BuildPollFrame());
+}
+
+TEST_F(LinkControllerTest, MessagesComeInTheLanguageCurrentWhenShown) {
+    link().StartProgramNow();
+    EXPECT_EQ(status().MessageText, "Programing");
+    EXPECT_EQ(rig.host.gathers, 0);
+    rig.messages.Apply(static_cast<std::uint8_t>(Language::German));
+    Tick(24);
+    EXPECT_EQ(status().MessageText, "Programmierfehler!");
+}
+
+} // namespace
+} // namespace trivox

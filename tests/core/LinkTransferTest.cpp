@@ -1,0 +1,159 @@
+// Whole transfers of the link controller against the virtual unit in memory.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "LinkTestSupport.h"
+
+namespace trivox {
+namespace {
+
+using testing::RequestKindsOf;
+using testing::SimRig;
+
+enum class Command { Read, Verify, Program };
+
+void Start(LinkController& link, Command command) {
+    switch (command) {
+    case Command::Read:
+        link.StartRead();
+        break;
+    case Command::Verify:
+        link.StartVerify();
+        break;
+    case Command::Program:
+        link.StartProgram();
+        break;
+    }
+}
+
+TEST(LinkTransfer, EachTransferAgainstTheVirtualUnit) {
+    struct Case {
+        const char* name;
+        Command command;
+        std::vector<std::uint8_t> requests;
+        std::vector<int> gauges; // each change of the gauge, in order
+        const char* finalText;
+    };
+    const Case cases[] = {
+        {"read", Command::Read, {0x40, 0x41, 0x41}, {0, 1, 0, 3}, "Verify: OK"},
+        {"verify", Command::Verify, {0x41}, {0, 3}, "Verify: OK"},
+        {"program",
+         Command::Program,
+         {0x00, 0x01, 0x41},
+         {0, 1, 0, 3, 0, 1, 2, 3},
+         "Programing: OK"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SimRig sim;
+        sim.Tick(10);
+        if (c.command != Command::Read) {
+            sim.rig.image.bytes = sim.Unit().Image().bytes; // the tool and the unit agree
+        }
+        sim.rig.image[field::BaseAdv] = c.command == Command::Program ? 17 : 10;
+        sim.port.written.clear();
+        Start(sim.rig.controller, c.command);
+        std::vector<int> gauges{sim.rig.controller.Status().GaugeValue};
+        std::vector<std::string> texts;
+        for (int t = 0; t < 400 && !IsFinished(sim.rig.controller.LastTransfer().Outcome); ++t) {
+            sim.Tick();
+            const LinkStatus& status = sim.rig.controller.Status();
+            if (status.GaugeValue != gauges.back()) {
+                gauges.push_back(status.GaugeValue);
+            }
+            if (texts.empty() || texts.back() != status.MessageText) {
+                texts.push_back(status.MessageText);
+            }
+        }
+        EXPECT_EQ(sim.rig.controller.LastTransfer().Outcome, TransferOutcome::Succeeded);
+        EXPECT_EQ(RequestKindsOf(sim.port.written), c.requests);
+        EXPECT_EQ(gauges, c.gauges);
+        EXPECT_EQ(sim.rig.controller.Status().MessageText, c.finalText);
+        EXPECT_EQ(sim.rig.image.page(1)[2], sim.Unit().Image().page(1)[2]);
+        if (c.command == Command::Program) {
+            EXPECT_EQ(sim.Unit().Image()[field::BaseAdv], 17);
+            EXPECT_EQ(sim.Unit().ProgramCount(), 1);
+            EXPECT_NE(std::find(texts.begin(), texts.end(), "Saving:"), texts.end());
+        }
+        if (c.command == Command::Read) {
+            EXPECT_EQ(sim.rig.controller.Identification().VersionText, "TRX12");
+        }
+    }
+}
+
+TEST(LinkTransfer, FaultsOfTheUnit) {
+    struct Case {
+        const char* name;
+        std::function<void(UnitFaults&)> fault;
+        Command command;
+        TransferOutcome outcome;
+    };
+    const Case cases[] = {
+        {"silent", [](UnitFaults& f) { f.silent = true; }, Command::Read,
+         TransferOutcome::ReadFailed},
+        {"wrong check byte", [](UnitFaults& f) { f.wrongCheckByte = true; }, Command::Read,
+         TransferOutcome::ReadFailed},
+        {"foreign answer kind", [](UnitFaults& f) { f.foreignKind = true; }, Command::Program,
+         TransferOutcome::ProgramFailed},
+        {"answer split across two ticks", [](UnitFaults& f) { f.splitAnswer = true; },
+         Command::Read, TransferOutcome::Succeeded},
+        {"two frames at once", [](UnitFaults& f) { f.twoFrames = true; }, Command::Program,
+         TransferOutcome::Succeeded},
+        {"late answer", [](UnitFaults& f) { f.lateAnswer = true; }, Command::Read,
+         TransferOutcome::Succeeded},
+        {"another format version", [](UnitFaults& f) { f.formatVersion = 45; }, Command::Read,
+         TransferOutcome::VersionMismatch},
+        {"read protection", [](UnitFaults& f) { f.readProtected = true; }, Command::Read,
+         TransferOutcome::ReadNotPermitted},
+        {"read protection does not stop programming", [](UnitFaults& f) { f.readProtected = true; },
+         Command::Program, TransferOutcome::Succeeded},
+        {"changed echo", [](UnitFaults& f) { f.changedEcho = true; }, Command::Program,
+         TransferOutcome::ProgramFailed},
+        {"verify differs in byte 65 only",
+         [](UnitFaults& f) { f.verifyDifference = VerifyDifference::ReadProtectionByte; },
+         Command::Verify, TransferOutcome::Succeeded},
+        {"verify differs in another byte",
+         [](UnitFaults& f) { f.verifyDifference = VerifyDifference::OtherByte; }, Command::Program,
+         TransferOutcome::VerifyFailed},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SimRig sim;
+        sim.rig.image.bytes = sim.Unit().Image().bytes;
+        c.fault(sim.Unit().Faults());
+        Start(sim.rig.controller, c.command);
+        ASSERT_TRUE(sim.RunTransfer());
+        EXPECT_EQ(sim.rig.controller.LastTransfer().Outcome, c.outcome);
+        EXPECT_EQ(sim.rig.host.boxes.size(),
+                  c.outcome == TransferOutcome::VersionMismatch ? 1U : 0U);
+    }
+}
+
+TEST(LinkTransfer, MonitorShowsTheUnitsEngine) {
+    SimRig sim;
+    VirtualUnit& unit = sim.Unit();
+    DeviceImage& params = unit.Image();
+    for (std::size_t k = 0; k < 3; ++k) {
+        params[field::Advance(k)] = static_cast<std::uint8_t>(10 * (k + 1)); // 10, 20, 30
+    }
+    params[field::PocetBodu] = 3;
+    unit.Engine().idleRpm = 2500;
+    unit.Engine().peakRpm = 2500;
+    unit.Faults().dataError = true;
+    sim.Tick(8);
+    const Monitor& monitor = sim.rig.monitor;
+    EXPECT_EQ(monitor.MonitorRpm(), 2500);
+    EXPECT_EQ(FindLabel(monitor.Labels(), "LabelMon_Advance")->caption,
+              "Advance = 25\xC2\xB0 /max 30\xC2\xB0");
+    EXPECT_EQ(FindLabel(monitor.Labels(), "LabelEeDataErr")->visible, true);
+    EXPECT_FALSE(sim.rig.controller.Status().ConnectionIndicatorVisible);
+
+    unit.Faults().silent = true;
+    sim.Tick(20);
+    EXPECT_TRUE(sim.rig.controller.Status().ConnectionIndicatorVisible);
+    EXPECT_EQ(monitor.MonitorRpm(), 2500); // the last frame's values stay
+}
+
+} // namespace
+} // namespace trivox
