@@ -1,0 +1,194 @@
+#include "files/ParameterFile.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+#include "files/TextTokens.h"
+#include "params/ParameterFields.h"
+
+namespace trivox {
+namespace {
+
+// How one byte is written and read back.
+enum class Encoding : std::uint8_t {
+    Byte,     // "%5u " of the byte; read: n mod 256
+    Hundreds, // "%5u " of byte x 100; read: ((n mod 65536) div 100) mod 256
+    Tens,     // "%5u " of byte x 10; read: ((n mod 65536) div 10) mod 256
+    Percent,  // "%5d " of byte - 100; read: (n + 100) mod 256
+    Flag,     // "   1" when the byte is not 0, else "   0" (no blank after); read: n mod 256
+};
+
+// One line of the file: its keyword as written (padding included) and the image bytes it holds,
+// consecutive from `firstByte`. The first number uses `first`, the others `rest` (only "RPM"
+// mixes two encodings).
+struct Line {
+    std::string_view written;
+    std::size_t firstByte;
+    std::size_t count;
+    Encoding first;
+    Encoding rest;
+
+    constexpr Encoding EncodingAt(std::size_t i) const { return i == 0 ? first : rest; }
+    // The keyword as the reader compares it: the written text without its padding.
+    constexpr std::string_view Keyword() const {
+        return written.substr(0, written.find_last_not_of(' ') + 1);
+    }
+};
+
+using enum Encoding;
+
+// Lines 3 to 16 of the file in the order written. Input2 is written with "%5d ", which gives
+// the same text as "%5u " for a byte, so it is a plain Byte here.
+constexpr std::array<Line, 14> kLines{{
+    {"BIKE        ", field::Bike, 1, Byte, Byte},
+    {"RPM_ADV     ", field::RpmAdvFirst, field::kCurvePoints, Hundreds, Hundreds},
+    {"ADVANCE     ", field::AdvanceFirst, field::kCurvePoints, Byte, Byte},
+    {"POCET_BODU  ", field::PocetBodu, 1, Byte, Byte},
+    {"BASE_ADV    ", field::BaseAdv, 1, Byte, Byte},
+    {"LIMITER     ", field::Omez1, 3, Byte, Byte}, // Omez1, Omez2, Retard
+    {"POLARITA    ", field::Polarita, 1, Byte, Byte},
+    {"GEBER_NR    ", field::PocPalcu, 1, Byte, Byte},
+    {"PILOT_LIGHT       ", field::LedRazeni, 1, Hundreds, Hundreds},
+    {"REV_OUT_PILOT_LIGHT", field::RevOutLedRazeni, 1, Flag, Flag},
+    {"CLUTCH      ", field::Clutch1, 2, Tens, Tens},
+    {"NO_READING   ", field::ZakazCteni, 1, Flag, Flag},
+    {"RPM         ", field::RpmPulsu, 2, Byte, Percent}, // RpmPulsu, RpmKorekce
+    {"INPUT       ", field::Input1, 2, Byte, Byte},
+}};
+
+// No line may reach page 0 or the bytes the file leaves out (57, 58, 69).
+constexpr bool LinesStayInTheirBytes() {
+    for (const Line& line : kLines) {
+        for (std::size_t i = 0; i < line.count; ++i) {
+            const std::size_t b = line.firstByte + i;
+            if (b < kPageSize || b >= kImageSize || b == 57 || b == 58 || b == 69) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+static_assert(LinesStayInTheirBytes());
+
+// A decimal right-aligned in `width` characters (a wider number takes more), as printf's
+// "%5u"/"%5d" does.
+void AppendRightAligned(std::string& out, int value, std::size_t width) {
+    const std::string digits = std::to_string(value);
+    if (digits.size() < width) {
+        out.append(width - digits.size(), ' ');
+    }
+    out += digits;
+}
+
+void AppendValue(std::string& out, std::uint8_t b, Encoding encoding) {
+    switch (encoding) {
+    case Byte:
+        AppendRightAligned(out, b, 5);
+        break;
+    case Hundreds:
+        AppendRightAligned(out, b * 100, 5);
+        break;
+    case Tens:
+        AppendRightAligned(out, b * 10, 5);
+        break;
+    case Percent:
+        AppendRightAligned(out, b - 100, 5);
+        break;
+    case Flag:
+        out += b != 0 ? "   1" : "   0";
+        return; // no blank after a flag
+    }
+    out += ' ';
+}
+
+std::uint8_t Reduce(const text::Number& n, Encoding encoding) {
+    switch (encoding) {
+    case Hundreds:
+        return static_cast<std::uint8_t>((n.wrapped / 100) % 256);
+    case Tens:
+        return static_cast<std::uint8_t>((n.wrapped / 10) % 256);
+    case Percent:
+        return static_cast<std::uint8_t>((n.wrapped + 100) % 256);
+    case Byte:
+    case Flag:
+        break;
+    }
+    return static_cast<std::uint8_t>(n.wrapped % 256);
+}
+
+const Line* FindLine(const text::Token& token) {
+    if (token.overlong) {
+        return nullptr;
+    }
+    for (const Line& line : kLines) {
+        if (token.text == line.Keyword()) {
+            return &line;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+std::string WriteParameterFile(const DeviceImage& image) {
+    std::string out;
+    out.reserve(512);
+    out += "KELVATRO_KEY  ";
+    AppendRightAligned(out, kFormatVersion, 3);
+    out += " \r\n\r\n";
+    for (std::size_t l = 0; l < kLines.size(); ++l) {
+        const Line& line = kLines[l];
+        out += line.written;
+        for (std::size_t i = 0; i < line.count; ++i) {
+            AppendValue(out, image[line.firstByte + i], line.EncodingAt(i));
+        }
+        if (l + 1 < kLines.size()) {
+            out += "\r\n";
+        }
+    }
+    return out;
+}
+
+bool ReadParameterFile(std::string_view content, DeviceImage& image) {
+    text::TokenReader reader(content, kParameterFileTokenLimit);
+    std::optional<text::Token> token = reader.Next();
+
+    // The key: "KELVATRO_KEY" and then the number 46. Another number is passed over; a token
+    // that is not a number is looked at again as a candidate for the key.
+    bool keyFound = false;
+    while (token && !keyFound) {
+        const bool isKey = !token->overlong && token->text == kParameterFileKey;
+        token = reader.Next();
+        if (!isKey || !token) {
+            continue;
+        }
+        if (const auto version = text::ParseNumber(*token)) {
+            keyFound = version->Is(kFormatVersion);
+            token = reader.Next();
+        }
+    }
+    if (!keyFound) {
+        return false;
+    }
+
+    // The parameters. `token` is always the next token not yet looked at.
+    while (token) {
+        const Line* line = FindLine(*token);
+        token = reader.Next();
+        if (line == nullptr) {
+            continue; // unknown words and stray numbers
+        }
+        for (std::size_t i = 0; i < line->count && token; ++i) {
+            const auto number = text::ParseNumber(*token);
+            if (!number) {
+                break; // this and the later bytes of the group stay; go on with this token
+            }
+            image[line->firstByte + i] = Reduce(*number, line->EncodingAt(i));
+            token = reader.Next();
+        }
+    }
+    return true;
+}
+
+} // namespace trivox
