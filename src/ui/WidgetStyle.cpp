@@ -61,6 +61,8 @@ void SetFieldColour(QWidget* field, Colour colour) {
 void SetBarColour(QWidget* gauge, const QColor& colour) {
     QPalette palette = gauge->palette();
     palette.setColor(QPalette::Highlight, colour);
+    // The percentage stays readable on the light bar colours.
+    palette.setColor(QPalette::HighlightedText, Qt::black);
     gauge->setPalette(palette);
 }
 
