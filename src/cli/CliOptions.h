@@ -1,0 +1,35 @@
+#pragma once
+// The command line of trivox-cli.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace trivox::cli {
+
+enum class Command { None, Read, Verify, Program, Monitor, Show, Normalise };
+
+struct CliOptions {
+    Command command = Command::None;
+    std::string port;   // --port: 1..10, a device path, or "sim"
+    std::string output; // -o / --output
+    std::string file;   // the parameter file of verify, program, show, normalise
+    std::uint8_t language = 0;
+    std::optional<long> count; // monitor --count
+    bool csv = false;
+    double silenceSeconds = 5.0; // monitor --timeout
+    bool help = false;
+};
+
+struct ParseResult {
+    CliOptions options;
+    std::string error; // empty when the line was understood
+};
+
+ParseResult ParseCommandLine(const std::vector<std::string>& arguments);
+
+// The overview, or the help of one command.
+std::string UsageText(Command command);
+
+} // namespace trivox::cli

@@ -1,0 +1,26 @@
+#pragma once
+// Opens the port that --port names: a port number of the tool, a device path, or the virtual unit.
+
+#include <memory>
+#include <string>
+
+#include "link/SerialPort.h"
+#include "sim/Clock.h"
+
+namespace trivox {
+class QtSerialPort;
+}
+
+namespace trivox::cli {
+
+struct CliPort {
+    std::unique_ptr<Clock> clock; // the virtual unit's time; outlives the port
+    std::unique_ptr<SerialPort> port;
+    QtSerialPort* serial = nullptr; // the real port, when it is one
+    std::string device;             // what was opened, for messages
+    std::string error;              // why nothing could be opened
+};
+
+CliPort OpenCliPort(const std::string& spec);
+
+} // namespace trivox::cli

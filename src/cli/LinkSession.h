@@ -1,0 +1,58 @@
+#pragma once
+// The link as the tool runs it, driven by a 55 ms timer from a terminal: the same controller,
+// monitor and port, with a host that has no controls.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "cli/CliPort.h"
+#include "lang/Messages.h"
+#include "link/LinkController.h"
+#include "link/LinkHost.h"
+#include "monitor/Monitor.h"
+#include "params/DeviceImage.h"
+#include "params/Session.h"
+
+namespace trivox::cli {
+
+inline constexpr int kTickMs = 55;
+
+class TerminalHost : public LinkHost {
+  public:
+    void GatherControls() override {}
+    void ShowParameterSet() override {}
+    // The command reports the mismatch when the transfer has ended.
+    void ShowVersionMismatch(const std::string& text) override { versionMismatch = text; }
+
+    std::string versionMismatch;
+};
+
+class LinkSession {
+  public:
+    LinkSession(CliPort port, std::uint8_t languageIndex);
+
+    DeviceImage& Image() { return image_; }
+    Session& CurrentSession() { return session_; }
+    const MessageTable& Messages() const { return messages_; }
+    LinkController& Controller() { return controller_; }
+    const Monitor& LiveMonitor() const { return monitor_; }
+    const TerminalHost& Host() const { return host_; }
+    const std::string& Device() const { return port_.device; }
+
+    // Runs ticks every 55 ms until onTick returns an exit status (>= 0). A port that is lost
+    // on the way is reported once on standard error.
+    int RunTicks(const std::function<int()>& onTick);
+
+  private:
+    CliPort port_;
+    DeviceImage image_;
+    Session session_;
+    MessageTable messages_;
+    Monitor monitor_;
+    TerminalHost host_;
+    LinkController controller_;
+};
+
+} // namespace trivox::cli

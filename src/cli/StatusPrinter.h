@@ -1,0 +1,31 @@
+#pragma once
+// Shows the link's status message and gauge as they change: one line redrawn in place on a
+// terminal, plain lines otherwise.
+
+#include <cstdio>
+#include <string>
+
+#include "link/LinkStatus.h"
+
+namespace trivox::cli {
+
+class StatusPrinter {
+  public:
+    StatusPrinter(std::FILE* stream, bool terminal) : stream_(stream), terminal_(terminal) {}
+    ~StatusPrinter() { EndLine(); }
+    StatusPrinter(const StatusPrinter&) = delete;
+    StatusPrinter& operator=(const StatusPrinter&) = delete;
+
+    void Update(const LinkStatus& status);
+    // Ends the line redrawn in place, so that what follows starts on a line of its own.
+    void EndLine();
+
+  private:
+    std::FILE* stream_;
+    bool terminal_;
+    bool lineOpen_ = false;
+    std::string shownText_;
+    int shownGauge_ = -1;
+};
+
+} // namespace trivox::cli

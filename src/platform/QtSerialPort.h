@@ -1,0 +1,53 @@
+#pragma once
+// The link's serial port on top of QSerialPort: 57600 baud, 8 data bits, no parity, 1 stop bit,
+// no flow control, opened exclusively, used synchronously from the one event thread.
+
+#include <QObject>
+#include <QSerialPort>
+#include <QString>
+
+#include "link/SerialPort.h"
+
+namespace trivox {
+
+class QtSerialPort : public QObject, public SerialPort {
+    Q_OBJECT
+
+  public:
+    static constexpr qint32 kBaudRate = 57600;
+    static constexpr qint64 kReadBufferSize = 15000;
+
+    explicit QtSerialPort(QObject* parent = nullptr);
+    ~QtSerialPort() override;
+
+    // The device the next Open uses, e.g. "/dev/ttyUSB0" (see PortMap). An empty path opens
+    // nothing. Takes effect at the next Open; an open port stays as it is.
+    void SetDevice(const QString& devicePath);
+    QString Device() const { return device_; }
+
+    // Closes the port first if it is open. With no device set, opens nothing and returns
+    // ok = false with empty device and reason: there is nothing to tell the user.
+    PortOpenResult Open() override;
+    void Close() override;
+    bool IsOpen() const override;
+
+    std::size_t BytesQueued() override;
+    std::size_t Read(std::span<std::uint8_t> buffer) override;
+    void Write(const LinkFrame& frame) override;
+    void WaitUntilSent() override;
+
+  signals:
+    // The open port failed (unplugged adapter, hung-up line) and has been closed. Emitted once per
+    // loss, from the event loop rather than from inside a port call, so a slot may open a box.
+    void PortLost(const QString& device, const QString& reason);
+
+  private:
+    void OnErrorOccurred(QSerialPort::SerialPortError error);
+    void DropLostPort(const QString& reason);
+
+    QSerialPort port_;
+    QString device_;
+    QString openDevice_; // the device of the open port, for the loss report
+};
+
+} // namespace trivox

@@ -1,0 +1,221 @@
+// trivox-cli run as a program against trivox-sim on a pseudo-terminal, and on small files.
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include "SimulatedUnitProcess.h"
+#include "files/ParameterFile.h"
+#include "params/ParameterFields.h"
+#include "params/ParameterSet.h"
+
+namespace trivox {
+namespace {
+
+struct CliRun {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+CliRun RunCli(const QStringList& arguments) {
+    QProcess process;
+    process.start(QStringLiteral(TRIVOX_CLI_PATH), arguments);
+    CliRun run;
+    if (!process.waitForFinished(60000)) {
+        process.kill();
+        process.waitForFinished();
+        run.err = QStringLiteral("trivox-cli did not finish");
+        return run;
+    }
+    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    run.out = QString::fromUtf8(process.readAllStandardOutput());
+    run.err = QString::fromUtf8(process.readAllStandardError());
+    return run;
+}
+
+QByteArray ReadFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool WriteFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+class CliAgainstUnit : public ::testing::Test {
+  protected:
+    QString FilePath(const QString& name) const { return folder_.filePath(name); }
+
+    // A parameter file that differs from the unit's defaults.
+    QString ChangedParameterFile() {
+        DeviceImage image;
+        LoadDefaults(image);
+        image[field::BaseAdv] = 17;
+        image[field::Advance(0)] = 23;
+        const std::string text = WriteParameterFile(image);
+        const QString path = FilePath("changed.ign");
+        EXPECT_TRUE(WriteFile(path, QByteArray::fromStdString(text)));
+        return path;
+    }
+
+    QTemporaryDir folder_;
+};
+
+TEST_F(CliAgainstUnit, ReadWritesTheUnitsParametersAndItsIdentification) {
+    test::SimulatedUnitProcess unit(QStringLiteral(TRIVOX_SIM_PATH));
+    ASSERT_FALSE(unit.DevicePath().isEmpty()) << unit.Problem().toStdString();
+    const QString output = FilePath("read.ign");
+
+    const CliRun run = RunCli({"read", "--port", unit.DevicePath(), "-o", output});
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.out.contains("Verify: OK")) << run.out.toStdString();
+    EXPECT_TRUE(run.out.contains(":")); // the unit's build time
+    DeviceImage expected;
+    LoadDefaults(expected);
+    EXPECT_EQ(ReadFile(output).toStdString(), WriteParameterFile(expected));
+}
+
+TEST_F(CliAgainstUnit, ProgramWaitsForTheUnitToStoreThenVerifyAgrees) {
+    test::SimulatedUnitProcess unit(QStringLiteral(TRIVOX_SIM_PATH));
+    ASSERT_FALSE(unit.DevicePath().isEmpty()) << unit.Problem().toStdString();
+    const QString file = ChangedParameterFile();
+
+    const CliRun before = RunCli({"verify", "--port", unit.DevicePath(), file});
+    EXPECT_EQ(before.exitCode, 1);
+    EXPECT_TRUE(before.err.contains("Verify error!")) << before.err.toStdString();
+
+    const CliRun program = RunCli({"program", "--port", unit.DevicePath(), file});
+    EXPECT_EQ(program.exitCode, 0) << program.err.toStdString();
+    const qsizetype saving = program.out.indexOf("Saving:");
+    const qsizetype done = program.out.indexOf("Programing: OK");
+    EXPECT_GE(saving, 0) << program.out.toStdString();
+    EXPECT_GT(done, saving) << program.out.toStdString();
+
+    const CliRun after = RunCli({"verify", "--port", unit.DevicePath(), file});
+    EXPECT_EQ(after.exitCode, 0) << after.err.toStdString();
+
+    const QString readBack = FilePath("back.ign");
+    EXPECT_EQ(RunCli({"read", "--port", unit.DevicePath(), "-o", readBack}).exitCode, 0);
+    EXPECT_EQ(ReadFile(readBack), ReadFile(file));
+}
+
+TEST_F(CliAgainstUnit, MonitorPrintsReadoutsAndCsvRows) {
+    test::SimulatedUnitProcess unit(QStringLiteral(TRIVOX_SIM_PATH), {"--input1"});
+    ASSERT_FALSE(unit.DevicePath().isEmpty()) << unit.Problem().toStdString();
+
+    const CliRun readable =
+        RunCli({"monitor", "--port", unit.DevicePath(), "--count", "1", "--lang", "DEUTSCH"});
+    EXPECT_EQ(readable.exitCode, 0) << readable.err.toStdString();
+    EXPECT_TRUE(readable.out.contains("Eingang 1: Ja")) << readable.out.toStdString();
+    EXPECT_TRUE(readable.out.contains("U = ")) << readable.out.toStdString();
+
+    const CliRun csv = RunCli({"monitor", "--port", unit.DevicePath(), "--count", "3", "--csv"});
+    EXPECT_EQ(csv.exitCode, 0) << csv.err.toStdString();
+    const QStringList rows = csv.out.trimmed().split('\n');
+    ASSERT_EQ(rows.size(), 4) << csv.out.toStdString();
+    EXPECT_TRUE(rows[0].startsWith("time_ms,rpm,"));
+    const qsizetype columns = rows[0].count(',');
+    for (int i = 1; i < rows.size(); ++i) {
+        EXPECT_EQ(rows[i].count(','), columns) << rows[i].toStdString();
+        EXPECT_TRUE(rows[i].endsWith(",46")) << rows[i].toStdString(); // the unit's version
+    }
+}
+
+TEST_F(CliAgainstUnit, FailedTransfersExitWithTheirMessageAndWriteNoFile) {
+    struct Case {
+        QStringList unitOptions;
+        QStringList command;
+        QString message;
+    };
+    const QList<Case> cases = {
+        {{"--read-protected"}, {"read"}, "No reading!"},
+        {{"--format-version=45"},
+         {"read"},
+         "Unmatched version of PC and Ignition programs!  PC-46, IGN-45"},
+        {{"--silent"}, {"read"}, "Read error!"},
+        {{"--changed-echo"}, {"program"}, "Program error!"},
+    };
+    const QString file = ChangedParameterFile();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.unitOptions.join(' ').toStdString());
+        test::SimulatedUnitProcess unit(QStringLiteral(TRIVOX_SIM_PATH), c.unitOptions);
+        ASSERT_FALSE(unit.DevicePath().isEmpty()) << unit.Problem().toStdString();
+        const QString output = FilePath("never.ign");
+        QStringList arguments = c.command;
+        arguments << "--port" << unit.DevicePath();
+        arguments << (c.command.front() == "read" ? QStringList{"-o", output} : QStringList{file});
+        const CliRun run = RunCli(arguments);
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_TRUE(run.err.contains(c.message)) << run.err.toStdString();
+        EXPECT_FALSE(QFile::exists(output));
+    }
+}
+
+TEST_F(CliAgainstUnit, PortsThatCannotBeOpenedExitWithTheDeviceAndReason) {
+    const CliRun missing = RunCli({"read", "--port", "/dev/no-such-adapter"});
+    EXPECT_EQ(missing.exitCode, 3);
+    EXPECT_TRUE(missing.err.contains("Com opening error!")) << missing.err.toStdString();
+    EXPECT_TRUE(missing.err.contains("/dev/no-such-adapter"));
+    EXPECT_TRUE(missing.err.contains("No such file")) << missing.err.toStdString();
+}
+
+class CliOnFiles : public CliAgainstUnit {};
+
+TEST_F(CliOnFiles, ShowAndNormaliseReadTheFileOntoTheDefaults) {
+    const QString untidy = FilePath("untidy.ign");
+    // LF lines, a reordered and partial set, a curve that needs normalising.
+    ASSERT_TRUE(WriteFile(untidy, "KELVATRO_KEY 46\nLIMITER 160 150 7\n"
+                                  "RPM_ADV 2000 2000 1500\nINPUT 4 0\n"));
+    const CliRun show = RunCli({"show", untidy});
+    EXPECT_EQ(show.exitCode, 0) << show.err.toStdString();
+    EXPECT_TRUE(show.out.contains("Start limiter [rpm]")) << show.out.toStdString();
+    EXPECT_TRUE(show.out.contains("Start Limiter")); // Input 1's function
+
+    const QString tidy = FilePath("tidy.ign");
+    const CliRun normalise = RunCli({"normalise", untidy, "-o", tidy});
+    EXPECT_EQ(normalise.exitCode, 0) << normalise.err.toStdString();
+    DeviceImage expected;
+    LoadDefaults(expected);
+    expected[field::Omez1] = 150; // the start limiter never exceeds the limiter
+    expected[field::Omez2] = 150;
+    expected[field::Retard] = 7;
+    expected[field::RpmAdv(0)] = 20;
+    expected[field::RpmAdv(1)] = 21;
+    expected[field::RpmAdv(2)] = 22;
+    expected[field::Input1] = 4;
+    EXPECT_EQ(ReadFile(tidy).toStdString(), WriteParameterFile(expected));
+
+    const CliRun toStdout = RunCli({"normalise", untidy});
+    EXPECT_EQ(toStdout.out.toStdString(), WriteParameterFile(expected));
+}
+
+TEST_F(CliOnFiles, FileErrorsExitTwoAndLeaveAnOldOutputIntact) {
+    const QString old = FilePath("old.ign");
+    ASSERT_TRUE(WriteFile(old, "precious"));
+    const QString wrongVersion = FilePath("v45.ign");
+    ASSERT_TRUE(WriteFile(wrongVersion, "KELVATRO_KEY 45\r\nBASE_ADV 3\r\n"));
+
+    const CliRun version = RunCli({"normalise", wrongVersion, "-o", old});
+    EXPECT_EQ(version.exitCode, 2);
+    EXPECT_TRUE(version.err.contains("Unmatched version of *.ign file!"));
+    EXPECT_EQ(ReadFile(old), "precious");
+
+    const CliRun missing = RunCli({"show", FilePath("absent.ign")});
+    EXPECT_EQ(missing.exitCode, 2);
+    EXPECT_TRUE(missing.err.contains("absent.ign"));
+
+    const CliRun unwritable =
+        RunCli({"normalise", ChangedParameterFile(), "-o", FilePath("no/such/folder/x.ign")});
+    EXPECT_EQ(unwritable.exitCode, 2);
+    EXPECT_TRUE(unwritable.err.contains("no/such/folder/x.ign")) << unwritable.err.toStdString();
+
+    EXPECT_EQ(RunCli({"read"}).exitCode, 2); // usage
+}
+
+} // namespace
+} // namespace trivox
