@@ -83,7 +83,7 @@ class TFormHlav : public QMainWindow, public LinkHost {
         return advanceUpDowns_;
     }
 
-  public slots:
+    // The commands, connected by function pointer to their menu items and buttons.
     void MenuReadClick();
     void MenuVerifyClick();
     void MenuProgramClick();
