@@ -7,9 +7,9 @@ namespace {
 
 TEST(LanguageFromArgument, OnlyTheFourWordsExactlyAsWritten) {
     const std::pair<const char*, std::optional<std::uint8_t>> cases[] = {
-        {"ENGLISH", 0}, {"DEUTSCH", 1},         {"FRANCE", 2},         {"CESKY", 3},
-        {"english", {}}, {"GERMAN", {}},        {"CESKY ", {}},        {"", {}},
-        {"Cesky", {}},   {"--simulated", {}},   {"FRENCH", {}},        {"ENGLISHX", {}},
+        {"ENGLISH", 0},  {"DEUTSCH", 1},      {"FRANCE", 2},  {"CESKY", 3},
+        {"english", {}}, {"GERMAN", {}},      {"CESKY ", {}}, {"", {}},
+        {"Cesky", {}},   {"--simulated", {}}, {"FRENCH", {}}, {"ENGLISHX", {}},
     };
     for (const auto& [argument, expected] : cases) {
         EXPECT_EQ(LanguageFromArgument(argument), expected) << '"' << argument << '"';

@@ -1,0 +1,101 @@
+// Applying a language: the message table, the monitor's placeholders while the unit is silent,
+// and every control text the window has.
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+
+#include "lang/ControlTexts.h"
+#include "monitor/Monitor.h"
+#include "ui/MainWindow.h"
+#include "ui/RadioGroup.h"
+#include "ui/WidgetStyle.h"
+
+namespace trivox {
+
+namespace {
+
+QString FromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+void ApplyCaption(QObject* target, const QString& text) {
+    if (auto* window = qobject_cast<QMainWindow*>(target)) {
+        window->setWindowTitle(text);
+    } else if (auto* label = qobject_cast<QLabel*>(target)) {
+        label->setText(label->textFormat() == Qt::RichText ? MnemonicAsRichText(text) : text);
+    } else if (auto* button = qobject_cast<QAbstractButton*>(target)) {
+        button->setText(text);
+    } else if (auto* group = qobject_cast<QGroupBox*>(target)) {
+        group->setTitle(text);
+    } else if (auto* menu = qobject_cast<QMenu*>(target)) {
+        menu->setTitle(text);
+    } else if (auto* action = qobject_cast<QAction*>(target)) {
+        action->setText(text);
+    }
+}
+
+void ApplyHint(QObject* target, const QString& hint) {
+    if (auto* menu = qobject_cast<QMenu*>(target)) {
+        SetHint(menu->menuAction(), hint);
+    } else if (auto* action = qobject_cast<QAction*>(target)) {
+        SetHint(action, hint);
+    } else if (auto* widget = qobject_cast<QWidget*>(target)) {
+        // The controls built with a tool-tip keep showing one.
+        SetHint(widget, hint, !widget->toolTip().isEmpty());
+    }
+}
+
+} // namespace
+
+QWidget* TFormHlav::Control(std::string_view objectName) const {
+    return findChild<QWidget*>(FromUtf8(objectName));
+}
+
+void TFormHlav::ApplyLanguage() {
+    messages_.Apply(session_.LanguageIndex);
+    const bool unitSilent = !labelSpojeni_->isHidden();
+    if (unitSilent) {
+        for (const LabelView& placeholder : MonitorPlaceholders(messages_)) {
+            if (auto* label = qobject_cast<QLabel*>(Control(placeholder.objectName))) {
+                label->setText(QString::fromStdString(placeholder.caption));
+            }
+        }
+    }
+    // The language menu's check marks come with the language commands.
+    for (const ControlText& text : ControlTexts(session_.LanguageIndex)) {
+        if (text.onlyWhileDisconnected && !unitSilent) {
+            continue;
+        }
+        const QString name = FromUtf8(text.target);
+        QObject* target =
+            name == objectName() ? static_cast<QObject*>(this) : findChild<QObject*>(name);
+        if (target == nullptr) {
+            continue; // a control of a command this window does not have yet
+        }
+        const QString value = QString::fromStdString(text.text);
+        switch (text.property) {
+        case TextProperty::Caption:
+            ApplyCaption(target, value);
+            break;
+        case TextProperty::Hint:
+            ApplyHint(target, value);
+            break;
+        case TextProperty::Items:
+            if (auto* group = qobject_cast<RadioGroup*>(target)) {
+                group->SetItems(value.split('\n'));
+            }
+            break;
+        case TextProperty::Item:
+            if (auto* list = qobject_cast<QComboBox*>(target); list && text.item < list->count()) {
+                list->setItemText(text.item, value);
+            }
+            break;
+        }
+    }
+}
+
+} // namespace trivox

@@ -1,0 +1,143 @@
+// The link commands, the port, and the tick that copies the controller's and the monitor's
+// output onto the widgets.
+
+#include <QAction>
+#include <QLabel>
+#include <QMessageBox>
+#include <QProgressBar>
+
+#include "link/LinkController.h"
+#include "monitor/Monitor.h"
+#include "ui/MainWindow.h"
+#include "ui/PortProvider.h"
+#include "ui/StepSpinBox.h"
+#include "ui/WidgetStyle.h"
+
+namespace trivox {
+
+void TFormHlav::Tick() {
+    controller_->Timer1Timer();
+    ShowMonitorReadouts();
+    ShowLinkStatus();
+    ShowCurveMark();
+}
+
+void TFormHlav::MenuReadClick() {
+    controller_->StartRead();
+    ShowLinkStatus();
+}
+
+void TFormHlav::MenuVerifyClick() {
+    controller_->StartVerify();
+    ShowLinkStatus();
+}
+
+void TFormHlav::MenuProgramClick() {
+    controller_->StartProgram();
+    ShowLinkStatus();
+}
+
+void TFormHlav::ShowVersionMismatch(const std::string& text) {
+    QMessageBox::warning(this, windowTitle(), QString::fromStdString(text));
+}
+
+void TFormHlav::MenuCom1Click(int number) {
+    session_.ComPort = static_cast<std::uint8_t>(number);
+    simulated_ = false;
+    ShowPortCheckMarks();
+    ClosePort();
+    OpenPort();
+}
+
+void TFormHlav::MenuSimulatedClick() {
+    simulated_ = true;
+    ShowPortCheckMarks();
+    ClosePort();
+    OpenPort();
+}
+
+void TFormHlav::OpenPort() {
+    SerialPort* target =
+        simulated_ ? &ports_->SimulatedUnit() : ports_->NumberedPort(session_.ComPort);
+    port_.Select(target);
+    if (target == nullptr) {
+        return; // port number 0: nothing to open, nothing to report
+    }
+    const PortOpenResult result = port_.Open();
+    if (result.ok) {
+        return;
+    }
+    QMessageBox box(QMessageBox::Warning, windowTitle(),
+                    QString::fromStdString(messages_[MsgComOpenError]), QMessageBox::Ok, this);
+    QString details = QString::fromStdString(result.device);
+    if (details.isEmpty()) {
+        details = tr("Com %1 has no device on this computer.").arg(session_.ComPort);
+    }
+    if (!result.reason.empty()) {
+        details += "\n" + QString::fromStdString(result.reason);
+    }
+    box.setInformativeText(details);
+    box.exec();
+}
+
+void TFormHlav::ClosePort() {
+    port_.Close();
+}
+
+void TFormHlav::ShowPortCheckMarks() {
+    for (int number = 1; number <= kPortCount; ++number) {
+        menuCom_.at(number - 1)->setChecked(!simulated_ && session_.ComPort == number);
+    }
+    menuSimulated_->setChecked(simulated_);
+}
+
+void TFormHlav::OnPortLost(const QString& device, const QString& reason) {
+    QMessageBox::warning(this, windowTitle(), device + "\n" + reason);
+}
+
+void TFormHlav::ShowLinkStatus() {
+    const LinkStatus& status = controller_->Status();
+    labelHlaseni_->setText(QString::fromStdString(status.MessageText));
+    SetBackground(labelHlaseni_, status.MessageColour);
+    labelHlaseni_->setVisible(status.MessageVisible);
+    gaugeProgram_->setValue(status.GaugeValue);
+    gaugeProgram_->setVisible(status.GaugeVisible);
+    labelSpojeni_->setVisible(status.ConnectionIndicatorVisible);
+    if (status.VersionLabelForcedHidden) {
+        labelVersion_->hide();
+    }
+}
+
+void TFormHlav::ShowMonitorReadouts() {
+    // Only a new frame rewrites the readouts: the placeholders a language switch puts up while
+    // the unit is silent must stand until the unit answers again.
+    if (monitor_->FramesAccepted() == monitorFramesShown_) {
+        return;
+    }
+    monitorFramesShown_ = monitor_->FramesAccepted();
+    for (const LabelView& view : monitor_->Labels()) {
+        auto* label = qobject_cast<QLabel*>(Control(view.objectName));
+        if (label == nullptr) {
+            continue;
+        }
+        label->setText(QString::fromStdString(view.caption));
+        // The warnings keep their own red background.
+        if (label != labelVersion_ && label != labelEeDataErr_) {
+            SetBackground(label, view.colour);
+        }
+        if (view.visible) {
+            label->setVisible(*view.visible);
+        }
+    }
+    gaugeRpm_->setValue(monitor_->RpmGauge());
+}
+
+void TFormHlav::ShowCurveMark() {
+    const auto colours = monitor_->CurveColours();
+    for (std::size_t k = 0; k < field::kCurvePoints; ++k) {
+        SetFieldColour(rpmUpDowns_.at(k), colours.at(k));
+        SetFieldColour(advanceUpDowns_.at(k), colours.at(k));
+    }
+}
+
+} // namespace trivox

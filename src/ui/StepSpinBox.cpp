@@ -1,0 +1,52 @@
+#include "ui/StepSpinBox.h"
+
+#include <QLineEdit>
+
+namespace trivox {
+
+StepSpinBox::StepSpinBox(const QString& upDownName, const QString& editName, const Range& range,
+                         QWidget* parent)
+    : QSpinBox(parent) {
+    setObjectName(upDownName);
+    lineEdit()->setObjectName(editName);
+    setRange(range.minimum, range.maximum);
+    setSingleStep(range.step);
+    setValue(range.initial);
+    setGroupSeparatorShown(range.grouped);
+    setWrapping(false);
+    setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // A field whose points are hidden keeps its place in the grid.
+    QSizePolicy policy = sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    setSizePolicy(policy);
+}
+
+void StepSpinBox::SetSpinnerVisible(bool visible) {
+    if (visible == spinnerVisible_) {
+        return;
+    }
+    if (!visible) {
+        sizeWithArrows_ = QSpinBox::sizeHint();
+        minimumSizeWithArrows_ = QSpinBox::minimumSizeHint();
+    }
+    spinnerVisible_ = visible;
+    setButtonSymbols(visible ? UpDownArrows : NoButtons);
+}
+
+void StepSpinBox::stepBy(int steps) {
+    if (!spinnerVisible_) {
+        return;
+    }
+    QSpinBox::stepBy(steps);
+    emit Stepped();
+}
+
+QSize StepSpinBox::sizeHint() const {
+    return spinnerVisible_ ? QSpinBox::sizeHint() : sizeWithArrows_;
+}
+
+QSize StepSpinBox::minimumSizeHint() const {
+    return spinnerVisible_ ? QSpinBox::minimumSizeHint() : minimumSizeWithArrows_;
+}
+
+} // namespace trivox

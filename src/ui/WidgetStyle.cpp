@@ -1,0 +1,96 @@
+#include "ui/WidgetStyle.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QPalette>
+#include <QWidget>
+
+#include "lang/ControlTexts.h"
+
+namespace trivox {
+
+QFont FontOfPixelHeight(int pixels, bool bold) {
+    QFont font = QApplication::font();
+    // 96 pixels per inch are 72 points.
+    font.setPointSizeF(pixels * 72.0 / 96.0);
+    font.setBold(bold);
+    return font;
+}
+
+QColor ToQColor(Colour colour) {
+    switch (colour) {
+    case Colour::ButtonFace:
+        return QApplication::palette().color(QPalette::Window);
+    case Colour::Window:
+        return QApplication::palette().color(QPalette::Base);
+    case Colour::Red:
+        return {255, 0, 0};
+    case Colour::Yellow:
+        return {255, 255, 0};
+    case Colour::Magenta:
+        return {255, 0, 255};
+    case Colour::Cyan:
+        return {0, 255, 255};
+    case Colour::Green:
+        return {0, 255, 0};
+    }
+    return QApplication::palette().color(QPalette::Window);
+}
+
+void SetBackground(QWidget* widget, Colour colour) {
+    const bool filled = colour != Colour::ButtonFace;
+    if (widget->autoFillBackground() == filled &&
+        widget->palette().color(QPalette::Window) == ToQColor(colour)) {
+        return; // called every tick: no repaint when nothing changed
+    }
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, ToQColor(colour));
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(filled);
+}
+
+void SetFieldColour(QWidget* field, Colour colour) {
+    if (field->palette().color(QPalette::Base) == ToQColor(colour)) {
+        return;
+    }
+    QPalette palette = field->palette();
+    palette.setColor(QPalette::Base, ToQColor(colour));
+    field->setPalette(palette);
+}
+
+void SetBarColour(QWidget* gauge, const QColor& colour) {
+    QPalette palette = gauge->palette();
+    palette.setColor(QPalette::Highlight, colour);
+    // The percentage stays readable on the light bar colours.
+    palette.setColor(QPalette::HighlightedText, Qt::black);
+    gauge->setPalette(palette);
+}
+
+QString MnemonicAsRichText(const QString& caption) {
+    QString html;
+    for (int i = 0; i < caption.size(); ++i) {
+        const QChar c = caption.at(i);
+        if (c == '&' && i + 1 < caption.size()) {
+            const QChar next = caption.at(++i);
+            html += next == '&' ? QString("&amp;") : "<u>" + QString(next).toHtmlEscaped() + "</u>";
+            continue;
+        }
+        html += QString(c).toHtmlEscaped();
+    }
+    return html;
+}
+
+void SetHint(QWidget* widget, const QString& hint, bool toolTip) {
+    const Hint parts = SplitHint(hint.toStdString());
+    widget->setStatusTip(QString::fromStdString(parts.longPart));
+    if (toolTip) {
+        widget->setToolTip(QString::fromStdString(parts.shortPart));
+    }
+}
+
+void SetHint(QAction* action, const QString& hint) {
+    const Hint parts = SplitHint(hint.toStdString());
+    action->setStatusTip(QString::fromStdString(parts.longPart));
+}
+
+} // namespace trivox

@@ -1,0 +1,37 @@
+#pragma once
+// Fonts, colours and hints as the window's controls carry them.
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+
+#include "link/Colour.h"
+
+class QAction;
+class QWidget;
+
+namespace trivox {
+
+// A font whose characters are `pixels` high on a 96-dpi screen, scaled with the screen.
+QFont FontOfPixelHeight(int pixels, bool bold = false);
+
+// ButtonFace and Window are the palette's background and edit-field colours.
+QColor ToQColor(Colour colour);
+
+// The background behind a label's or a check box's text.
+void SetBackground(QWidget* widget, Colour colour);
+// The background of an edit field (or of a spin box's field).
+void SetFieldColour(QWidget* field, Colour colour);
+// The colour of a bar gauge's bar.
+void SetBarColour(QWidget* gauge, const QColor& colour);
+
+// A caption with "&" before its mnemonic letter, as rich text with that letter underlined, for
+// labels that show a mnemonic without a control of their own.
+QString MnemonicAsRichText(const QString& caption);
+
+// "short|long": the long part goes to the status bar; the short part becomes the tool-tip of
+// the controls that show one.
+void SetHint(QWidget* widget, const QString& hint, bool toolTip);
+void SetHint(QAction* action, const QString& hint);
+
+} // namespace trivox

@@ -1,0 +1,69 @@
+#include <QAction>
+
+#include "WindowFixture.h"
+
+namespace trivox::test {
+namespace {
+
+TEST_F(WindowTest, ComItemsShowTheirDeviceAndCarryOneCheckMark) {
+    MakeWindow();
+    EXPECT_EQ(Find<QAction>("MenuCom10")->text(), "Com 1&0\t/dev/ttyTEST9");
+    Find<QAction>("MenuCom3")->trigger();
+    EXPECT_EQ(window->CurrentSession().ComPort, 3);
+    for (int number = 1; number <= 10; ++number) {
+        EXPECT_EQ(Find<QAction>(QString("MenuCom%1").arg(number))->isChecked(), number == 3);
+    }
+    EXPECT_TRUE(ports.unit.IsOpen());
+}
+
+TEST_F(WindowTest, PortThatWillNotOpenIsReportedWithDeviceAndReasonAndStaysChosen) {
+    MakeWindow();
+    ports.refusedNumber = 2;
+    ModalBoxCloser closer;
+    closer.Arm();
+    Find<QAction>("MenuCom2")->trigger();
+    EXPECT_EQ(closer.boxesSeen, 1);
+    EXPECT_EQ(closer.text, "Com opening error!");
+    EXPECT_TRUE(closer.informativeText.contains("/dev/ttyTEST2"));
+    EXPECT_TRUE(closer.informativeText.contains("dialout"));
+    EXPECT_EQ(window->CurrentSession().ComPort, 2);
+    EXPECT_TRUE(Find<QAction>("MenuCom2")->isChecked());
+    EXPECT_FALSE(ports.unit.IsOpen()); // the old port was closed first
+
+    // The link goes on without a port: silence, then the indicator.
+    Ticks(19);
+    EXPECT_TRUE(Shown("LabelSpojeni"));
+}
+
+TEST_F(WindowTest, PortErrorAtStartUpIsShownAndStartUpCompletesWhileTicksRun) {
+    ports.refusedNumber = 1;
+    ModalBoxCloser closer;
+    closer.Arm();
+    MakeWindow();
+    EXPECT_EQ(closer.boxesSeen, 1);
+    EXPECT_EQ(closer.text, "Com opening error!"); // the message table exists by then
+    EXPECT_EQ(Spinner("UpDownRpmAdv2")->value(), 2000);
+    EXPECT_FALSE(Shown("LabelHlaseni"));
+}
+
+TEST_F(WindowTest, SimulatedUnitReplacesTheNumberedPortAndBack) {
+    MakeWindow({}, true);
+    EXPECT_TRUE(ports.simulated.IsOpen());
+    EXPECT_FALSE(ports.unit.IsOpen());
+    EXPECT_TRUE(Find<QAction>("MenuSimulated")->isChecked());
+    EXPECT_FALSE(Find<QAction>("MenuCom1")->isChecked());
+    ASSERT_TRUE(TickUntil([&] { return window->LiveMonitor().FramesAccepted() > 0; }));
+
+    Find<QAction>("MenuCom1")->trigger();
+    EXPECT_FALSE(ports.simulated.IsOpen());
+    EXPECT_TRUE(ports.unit.IsOpen());
+    EXPECT_FALSE(Find<QAction>("MenuSimulated")->isChecked());
+    EXPECT_TRUE(window->UsesSimulatedUnit() == false);
+
+    Find<QAction>("MenuSimulated")->trigger();
+    EXPECT_TRUE(ports.simulated.IsOpen());
+    EXPECT_EQ(window->CurrentSession().ComPort, 1); // kept for the next start
+}
+
+} // namespace
+} // namespace trivox::test

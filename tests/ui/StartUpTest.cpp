@@ -1,0 +1,144 @@
+#include <QAbstractButton>
+#include <QAction>
+#include <QComboBox>
+#include <QProgressBar>
+#include <QStatusBar>
+#include <QStatusTipEvent>
+
+#include "WindowFixture.h"
+#include "params/ParameterFields.h"
+#include "ui/RadioGroup.h"
+
+namespace trivox::test {
+namespace {
+
+TEST_F(WindowTest, StartUpShowsTheDefaultParameterSet) {
+    MakeWindow();
+
+    // The defaults: two curve points at 1000 and 2000 rpm, 10 degrees each.
+    EXPECT_EQ(Spinner("UpDownPocetBodu")->value(), 2);
+    EXPECT_EQ(Spinner("UpDownRpmAdv1")->value(), 1000);
+    EXPECT_EQ(Spinner("UpDownRpmAdv2")->value(), 2000);
+    EXPECT_EQ(Spinner("UpDownAdvance1")->value(), 10);
+    EXPECT_EQ(Spinner("UpDownBaseAdv")->value(), 10);
+    EXPECT_EQ(Spinner("UpDownOmez1")->value(), 10000);
+    EXPECT_EQ(Spinner("UpDownOmez2")->value(), 15000);
+    EXPECT_EQ(Spinner("UpDownRetard")->value(), 6);
+    EXPECT_EQ(Spinner("UpDownLedRazeni")->value(), 12000);
+    EXPECT_EQ(Spinner("UpDownClutch1")->value(), 200);
+    EXPECT_EQ(Spinner("UpDownClutch2")->value(), 1000);
+    EXPECT_EQ(Spinner("UpDownRpmPulsu")->value(), 1);
+    EXPECT_EQ(Spinner("UpDownRpmKorekce")->value(), 0);
+    EXPECT_EQ(Find<QComboBox>("ComboBoxBike")->currentIndex(), 0);
+    EXPECT_EQ(Find<QComboBox>("ComboBoxPocPalcu")->currentIndex(), 0); // 1 ignition per turn
+    EXPECT_EQ(Find<RadioGroup>("RadioGroupPolarita")->ItemIndex(), 2); // Selfsearch
+    EXPECT_EQ(Find<RadioGroup>("RadioGroupInput1")->ItemIndex(), 0);
+    EXPECT_EQ(Find<RadioGroup>("RadioGroupInput2")->ItemIndex(), 0);
+
+    // The field shows the spinner's value; speeds with the locale's grouping, degrees plain.
+    EXPECT_EQ(Find<QLineEdit>("EditOmez2")->text(), QLocale().toString(15000));
+    EXPECT_EQ(Find<QLineEdit>("EditAdvance1")->text(), "10");
+
+    // Both inputs off: the function fields are greyed and lose their arrows.
+    for (const char* name : {"UpDownOmez1", "UpDownRetard", "UpDownClutch1", "UpDownClutch2"}) {
+        EXPECT_FALSE(Spinner(name)->isEnabled()) << name;
+        EXPECT_FALSE(Spinner(name)->IsSpinnerVisible()) << name;
+    }
+    EXPECT_TRUE(Spinner("UpDownOmez2")->IsSpinnerVisible());
+    EXPECT_TRUE(Shown("EditRpmAdv2"));
+    EXPECT_FALSE(Shown("UpDownRpmAdv3"));
+
+    EXPECT_FALSE(Shown("LabelHlaseni"));
+    EXPECT_FALSE(Shown("CGaugeProgram"));
+    EXPECT_FALSE(Shown("LabelVersion"));
+    EXPECT_FALSE(Shown("LabelEeDataErr"));
+    EXPECT_FALSE(Shown("LabelTest1"));
+    EXPECT_TRUE(Shown("LabelSpojeni"));
+    EXPECT_EQ(Text("LabelMon_Advance"), "Advance= --- [°]");
+    EXPECT_EQ(Text("LabelPocetProgramovani"), "Number of Programing=  ---");
+    EXPECT_EQ(Text("LabelMonInput2In"), "Input 2: ---");
+    EXPECT_EQ(window->windowTitle(), "Programming of TRIVOX unit");
+    EXPECT_EQ(window->size(), TFormHlav::kDefaultSize);
+
+    EXPECT_TRUE(Find<QAction>("MenuCom1")->isChecked());
+    EXPECT_FALSE(Find<QAction>("MenuCom2")->isChecked());
+    EXPECT_FALSE(Find<QAction>("MenuSimulated")->isChecked());
+}
+
+TEST_F(WindowTest, IndicatorShowsAfterEighteenSilentTicksAndHidesOnTheNextFrame) {
+    ports.unit.Unit().Faults().silent = true;
+    MakeWindow();
+    Ticks(18);
+    EXPECT_FALSE(Shown("LabelSpojeni"));
+    Ticks(1);
+    EXPECT_TRUE(Shown("LabelSpojeni"));
+
+    ports.unit.Unit().Faults().silent = false;
+    EXPECT_TRUE(TickUntil([&] { return !Shown("LabelSpojeni"); }, 20));
+}
+
+TEST_F(WindowTest, FirstArgumentChoosesTheLanguageOnlyWhenItMatchesExactly) {
+    struct Case {
+        QStringList arguments;
+        QString title;
+        QString readCaption;
+    };
+    const Case cases[] = {
+        {{"CESKY"}, "Programování jednotky TRIVOX", "&Čtení"},
+        {{"DEUTSCH", "FRANCE"}, "Programmierung der TRIVOX Zündbox", "&Lesen"},
+        {{"english"}, "Programming of TRIVOX unit", "&Read"},
+        {{"GERMAN"}, "Programming of TRIVOX unit", "&Read"},
+        {{"--x", "FRANCE"}, "Programming of TRIVOX unit", "&Read"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        MakeWindow(c.arguments);
+        EXPECT_EQ(window->windowTitle(), c.title);
+        EXPECT_EQ(Find<QAbstractButton>("ButtonRead")->text(), c.readCaption);
+        EXPECT_EQ(Find<QAction>("MenuRead")->text(), c.readCaption);
+    }
+}
+
+TEST_F(WindowTest, LanguageAppliesToCaptionsItemsHintsAndPlaceholders) {
+    MakeWindow({"DEUTSCH"});
+    EXPECT_EQ(Text("LabelMon_Advance"), "Vorzündung= --- [°]");
+    EXPECT_EQ(Text("LabelMonStartLimiterOut"), "Startbegrenzer: ---");
+    EXPECT_EQ(Text("LabelMonInput1In"), "Eingang 1: ---");
+    EXPECT_EQ(Find<RadioGroup>("RadioGroupInput1")->Items().at(1), "Not Aus");
+    EXPECT_EQ(Find<RadioGroup>("RadioGroupInput1")->title(), "Eingang 1");
+    EXPECT_EQ(Find<RadioGroup>("RadioGroupPolarita")->ItemIndex(), 2); // kept across the items
+    EXPECT_EQ(Find<QComboBox>("ComboBoxPocPalcu")->itemText(3),
+              "1 Zündung pro 2 Umdrehungen (Nockenwelle)");
+    EXPECT_EQ(Find<QAction>("MenuCom4")->statusTip(), "Com-Anschluß auswahl 4");
+    EXPECT_EQ(Find<QAbstractButton>("ButtonVerify")->toolTip(),
+              "Eingestellte Parameter mit der Zündung vergleichen");
+    EXPECT_TRUE(Text("LabelFile1").contains("<u>D</u>atei:")) << Text("LabelFile1").toStdString();
+}
+
+TEST_F(WindowTest, HintsSplitIntoToolTipAndStatusBar) {
+    MakeWindow();
+    QLabel* rpm = Find<QLabel>("LabelRpm1");
+    EXPECT_EQ(rpm->toolTip(), "Round per Minute");
+    EXPECT_EQ(rpm->statusTip(), "Speed - Round per Minute");
+
+    QAction* read = Find<QAction>("MenuRead");
+    EXPECT_EQ(read->shortcut(), QKeySequence(Qt::Key_F7));
+    read->showStatusText(window.get());
+    EXPECT_EQ(window->statusBar()->currentMessage(), "Reading parametrs from ignition");
+    QStatusTipEvent leave{QString()};
+    QApplication::sendEvent(window.get(), &leave);
+    EXPECT_EQ(window->statusBar()->currentMessage(), "");
+}
+
+TEST_F(WindowTest, ClosingGathersWhatWasTypedAndClosesThePort) {
+    MakeWindow();
+    EXPECT_TRUE(ports.unit.IsOpen());
+    Spinner("UpDownOmez2")->setValue(13700);
+    EXPECT_EQ(window->Image()[field::Omez2], 150);
+    window->close();
+    EXPECT_EQ(window->Image()[field::Omez2], 137);
+    EXPECT_FALSE(ports.unit.IsOpen());
+}
+
+} // namespace
+} // namespace trivox::test

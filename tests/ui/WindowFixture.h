@@ -1,0 +1,120 @@
+#pragma once
+// A window on in-memory ports: the virtual unit on a clock the test drives, and a port that
+// refuses to open. The test ticks the window itself.
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+#include <memory>
+
+#include "link/LinkController.h"
+#include "sim/SimulatedPort.h"
+#include "ui/MainWindow.h"
+#include "ui/PortProvider.h"
+#include "ui/StepSpinBox.h"
+
+namespace trivox::test {
+
+class RefusingPort : public SerialPort {
+  public:
+    PortOpenResult Open() override {
+        return {false, "/dev/ttyTEST2", "Permission denied: the user is not in group dialout"};
+    }
+    void Close() override {}
+    bool IsOpen() const override { return false; }
+    std::size_t BytesQueued() override { return 0; }
+    std::size_t Read(std::span<std::uint8_t>) override { return 0; }
+    void Write(const LinkFrame&) override {}
+    void WaitUntilSent() override {}
+};
+
+class TestPorts : public PortProvider {
+  public:
+    SerialPort* NumberedPort(std::uint8_t number) override {
+        if (number < 1 || number > kPortCount) {
+            return nullptr;
+        }
+        return number == refusedNumber ? static_cast<SerialPort*>(&refusing) : &unit;
+    }
+    QString DescribePort(std::uint8_t number) const override {
+        return QString("/dev/ttyTEST%1").arg(number - 1);
+    }
+    SerialPort& SimulatedUnit() override { return simulated; }
+
+    ManualClock clock;
+    SimulatedPort unit{clock};      // behind every number but the refused one
+    SimulatedPort simulated{clock}; // the "Simulated unit" item
+    RefusingPort refusing;
+    std::uint8_t refusedNumber = 0;
+};
+
+// Closes the next modal box as soon as it is shown, keeping its texts.
+struct ModalBoxCloser {
+    QString text;
+    QString informativeText;
+    int boxesSeen = 0;
+
+    void Arm() {
+        QTimer::singleShot(0, [this] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                text = box->text();
+                informativeText = box->informativeText();
+                ++boxesSeen;
+                box->done(QMessageBox::Ok);
+            }
+        });
+    }
+};
+
+class WindowTest : public ::testing::Test {
+  protected:
+    void MakeWindow(QStringList arguments = {}, bool simulated = false) {
+        WindowOptions options;
+        options.arguments = std::move(arguments);
+        options.simulated = simulated;
+        options.ports = &ports;
+        options.timerRunning = false;
+        window = std::make_unique<TFormHlav>(options);
+        // Shortcuts and mouse clicks reach only a shown, active window.
+        window->show();
+        QApplication::setActiveWindow(window.get());
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    }
+
+    void Ticks(int count) {
+        for (int i = 0; i < count; ++i) {
+            ports.clock.Advance(TFormHlav::kTickMs);
+            window->Tick();
+        }
+    }
+
+    // Ticks until the condition holds; fails after `limit` ticks.
+    template <typename Condition> bool TickUntil(Condition condition, int limit = 400) {
+        for (int i = 0; i < limit; ++i) {
+            if (condition()) {
+                return true;
+            }
+            Ticks(1);
+        }
+        return condition();
+    }
+
+    template <typename T = QWidget> T* Find(const QString& name) const {
+        T* found = window->findChild<T*>(name);
+        EXPECT_NE(found, nullptr) << name.toStdString();
+        return found;
+    }
+    QString Text(const QString& label) const { return Find<QLabel>(label)->text(); }
+    StepSpinBox* Spinner(const QString& name) const { return Find<StepSpinBox>(name); }
+    // Shown on the window (not hidden by itself or a parent), whether or not it is on screen.
+    bool Shown(const QString& name) const { return Find(name)->isVisibleTo(window.get()); }
+
+    TestPorts ports;
+    std::unique_ptr<TFormHlav> window;
+};
+
+} // namespace trivox::test
