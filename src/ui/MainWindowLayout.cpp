@@ -162,12 +162,12 @@ QWidget* TFormHlav::BuildToolBar() {
         {"ButtonProgram", "&Programing", "Programing  set parametrs to ignition",
          &TFormHlav::MenuProgramClick},
     };
-    for (const Button& spec : buttons) {
-        auto* button = new QPushButton(spec.caption, groupBoxToolBar_);
-        button->setObjectName(spec.name);
+    for (const Button& entry : buttons) {
+        auto* button = new QPushButton(entry.caption, groupBoxToolBar_);
+        button->setObjectName(entry.name);
         button->setFocusPolicy(Qt::TabFocus);
-        SetHint(button, spec.hint, true);
-        connect(button, &QPushButton::clicked, this, spec.handler);
+        SetHint(button, entry.hint, true);
+        connect(button, &QPushButton::clicked, this, entry.handler);
         row->addWidget(button);
     }
     return groupBoxToolBar_;
