@@ -29,6 +29,10 @@ TFormHlav::TFormHlav(const WindowOptions& options, QWidget* parent) : QMainWindo
     if (ports_ == nullptr) {
         auto systemPorts = std::make_unique<SystemPorts>();
         connect(systemPorts.get(), &SystemPorts::PortLost, this, &TFormHlav::OnPortLost);
+        for (auto device = options.portDevices.cbegin(); device != options.portDevices.cend();
+             ++device) {
+            systemPorts->SetDevice(device.key(), device.value());
+        }
         ownPorts_ = std::move(systemPorts);
         ports_ = ownPorts_.get();
     }

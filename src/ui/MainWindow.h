@@ -4,6 +4,7 @@
 // controller, port) and copies what the core decides onto its widgets.
 
 #include <QMainWindow>
+#include <QMap>
 #include <QStringList>
 #include <array>
 #include <memory>
@@ -42,6 +43,8 @@ struct WindowOptions {
     QStringList arguments;
     // Start connected to the virtual unit instead of the numbered port.
     bool simulated = false;
+    // Devices for port numbers, in place of the system's default mapping (--com N=DEVICE).
+    QMap<int, QString> portDevices;
     // nullptr: the system's serial ports and the built-in virtual unit.
     PortProvider* ports = nullptr;
     // Tests leave the 55 ms timer stopped and call Tick() themselves.

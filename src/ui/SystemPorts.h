@@ -22,6 +22,7 @@ class SystemPorts : public QObject, public PortProvider {
     SerialPort* NumberedPort(std::uint8_t number) override;
     QString DescribePort(std::uint8_t number) const override;
     SerialPort& SimulatedUnit() override { return simulated_; }
+    void SetDevice(int number, const QString& device) { map_.SetOverride(number, device); }
 
   signals:
     void PortLost(const QString& device, const QString& reason);

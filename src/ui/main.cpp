@@ -1,8 +1,10 @@
 // The TRIVOX programming tool. A first argument ENGLISH, DEUTSCH, FRANCE or CESKY chooses the
-// language; --simulated (anywhere) starts connected to the virtual unit built into the tool.
+// language; --simulated (anywhere) starts connected to the virtual unit built into the tool;
+// --com N=DEVICE (anywhere, repeatable) points port number N at DEVICE for this run.
 
 #include <QApplication>
 #include <QMessageBox>
+#include <algorithm>
 #include <exception>
 
 #include "ui/MainWindow.h"
@@ -14,6 +16,20 @@ int main(int argc, char* argv[]) {
     trivox::WindowOptions options;
     QStringList arguments = QApplication::arguments().mid(1);
     options.simulated = arguments.removeAll("--simulated") > 0;
+    for (qsizetype i = arguments.indexOf("--com"); i >= 0; i = arguments.indexOf("--com")) {
+        const QString mapping = arguments.value(i + 1);
+        arguments.remove(i, std::min<qsizetype>(2, arguments.size() - i));
+        const qsizetype equals = mapping.indexOf('=');
+        bool isNumber = false;
+        const int number = mapping.left(equals).toInt(&isNumber);
+        if (equals < 1 || !isNumber || number < 1 || number > 10) {
+            QMessageBox::critical(
+                nullptr, "TRIVOX",
+                QString("--com takes N=DEVICE with N from 1 to 10, not \"%1\"").arg(mapping));
+            return 2;
+        }
+        options.portDevices.insert(number, mapping.mid(equals + 1));
+    }
     options.arguments = arguments;
 
     try {
