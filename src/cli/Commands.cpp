@@ -102,13 +102,25 @@ int RunTransfer(LinkSession& link, TransferKind kind) {
     StatusPrinter printer(stdout, StandardOutputIsTerminal());
     printer.Update(controller.Status());
     TransferOutcome outcome = TransferOutcome::Running;
+    bool silentWhileStoring = false;
     link.RunTicks([&] {
         printer.Update(controller.Status());
         outcome = controller.LastTransfer().Outcome;
-        return IsFinished(outcome) ? 0 : -1;
+        // A verified Program waits in Idle for the unit's saving report. The controller keeps
+        // showing the last countdown it heard of for as long as the unit stays silent, so a unit
+        // that is unplugged while storing would keep the command waiting for ever.
+        silentWhileStoring = outcome == TransferOutcome::Running &&
+                             controller.Mode() == TransferMode::Idle &&
+                             controller.Status().ConnectionIndicatorVisible;
+        return IsFinished(outcome) || silentWhileStoring ? 0 : -1;
     });
     printer.EndLine();
 
+    if (silentWhileStoring) {
+        PrintError(controller.Status().MessageText + " - " +
+                   NoConnectionText(link.CurrentSession().LanguageIndex));
+        return kExitTransferFailed;
+    }
     switch (outcome) {
     case TransferOutcome::Succeeded:
         return kExitSuccess;

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "SimulatedUnitProcess.h"
 #include "files/ParameterFile.h"
 #include "params/ParameterFields.h"
@@ -102,6 +104,31 @@ TEST_F(CliAgainstUnit, ProgramWaitsForTheUnitToStoreThenVerifyAgrees) {
     const QString readBack = FilePath("back.ign");
     EXPECT_EQ(RunCli({"read", "--port", unit.DevicePath(), "-o", readBack}).exitCode, 0);
     EXPECT_EQ(ReadFile(readBack), ReadFile(file));
+}
+
+TEST_F(CliAgainstUnit, ProgramFailsWhenTheUnitIsLostWhileStoring) {
+    auto unit = std::make_unique<test::SimulatedUnitProcess>(QStringLiteral(TRIVOX_SIM_PATH),
+                                                             QStringList{"--saving-ms=600000"});
+    ASSERT_FALSE(unit->DevicePath().isEmpty()) << unit->Problem().toStdString();
+    QProcess cli;
+    cli.start(QStringLiteral(TRIVOX_CLI_PATH),
+              {"program", "--port", unit->DevicePath(), ChangedParameterFile()});
+    QByteArray out;
+    while (!out.contains("Saving:") && cli.waitForReadyRead(20000)) {
+        out += cli.readAllStandardOutput();
+    }
+    ASSERT_TRUE(out.contains("Saving:")) << out.toStdString();
+
+    unit.reset(); // the adapter is pulled while the unit stores
+    const bool finished = cli.waitForFinished(15000);
+    if (!finished) {
+        cli.kill();
+        cli.waitForFinished();
+    }
+    ASSERT_TRUE(finished) << "trivox-cli still waits for a unit that is gone";
+    EXPECT_EQ(cli.exitCode(), 1);
+    const QString err = QString::fromUtf8(cli.readAllStandardError());
+    EXPECT_TRUE(err.contains("Saving: - No connection with PC")) << err.toStdString();
 }
 
 TEST_F(CliAgainstUnit, MonitorPrintsReadoutsAndCsvRows) {
