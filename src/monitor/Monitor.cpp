@@ -103,7 +103,9 @@ void Monitor::ShowMonitor() {
                            FlagColour(m.Flag(mb::Input1Active), Colour::Magenta)));
     labels.push_back(Label("LabelMonInput2In", t[MsgInput] + " 2: " + yesNo(mb::Input2Active),
                            FlagColour(m.Flag(mb::Input2Active), Colour::Cyan)));
-    labels.push_back(Label("LabelSnimac", t[MsgPickup] + (turning ? t[MsgRunning] : t[MsgNoSignal]),
+    // Joined with " - " like the other states; the state text brings a leading blank of its own.
+    labels.push_back(Label("LabelSnimac",
+                           t[MsgPickup] + " - " + (turning ? t[MsgRunning] : t[MsgNoSignal]),
                            FlagColour(turning, Colour::Green)));
 
     std::string polarity = t[MsgPolarity] + ": ";

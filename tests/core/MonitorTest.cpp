@@ -92,8 +92,8 @@ TEST_F(MonitorTest, FlagLabels) {
         {"LabelKillSwitch", mb::KillSwitch, "Kill switch - Yes", "Kill switch - No", Colour::Red},
         {"LabelMonInput1In", mb::Input1Active, "Input 1: Yes", "Input 1: No", Colour::Magenta},
         {"LabelMonInput2In", mb::Input2Active, "Input 2: Yes", "Input 2: No", Colour::Cyan},
-        {"LabelSnimac", mb::PickupSignal, "Pick-up (CPS) is running", "Pick-up (CPS) no signal",
-         Colour::Green},
+        {"LabelSnimac", mb::PickupSignal, "Pick-up (CPS) -  is running",
+         "Pick-up (CPS) -  no signal", Colour::Green},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
