@@ -182,7 +182,8 @@ QGroupBox* TFormHlav::BuildCurve() {
     for (int column : {0, 1}) {
         QLabel* rpm = AddLabel(QString("LabelRpm%1").arg(column + 1), "RPM");
         QLabel* advance = AddLabel(QString("LabelAdvance%1").arg(column + 1), "Advance [°]");
-        SetHint(rpm, rpmHint, true);
+        // The short part is no tool-tip here: the headings show their hint in the status bar only.
+        SetHint(rpm, rpmHint, false);
         grid->addWidget(rpm, 0, column * 3);
         grid->addWidget(advance, 0, column * 3 + 1);
     }

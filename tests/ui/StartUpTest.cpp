@@ -117,9 +117,28 @@ TEST_F(WindowTest, LanguageAppliesToCaptionsItemsHintsAndPlaceholders) {
 
 TEST_F(WindowTest, HintsSplitIntoToolTipAndStatusBar) {
     MakeWindow();
-    QLabel* rpm = Find<QLabel>("LabelRpm1");
-    EXPECT_EQ(rpm->toolTip(), "Round per Minute");
-    EXPECT_EQ(rpm->statusTip(), "Speed - Round per Minute");
+    // The long part always goes to the status bar; only some controls show the short part as a
+    // tool-tip. The speed headings have a short part but no tool-tip.
+    struct Case {
+        const char* control;
+        std::string toolTip;
+        std::string statusTip;
+    };
+    const Case cases[] = {
+        {"LabelRpm1", "", "Speed - Round per Minute"},
+        {"LabelRpm2", "", "Speed - Round per Minute"},
+        {"ButtonRead", "Reading parametrs from ignition", "Reading parametrs from ignition"},
+        {"ComboBoxBike", "Type of keying", "Type of keying"},
+        {"ComboBoxPocPalcu", "Type of keying", "Type of keying"},
+        {"CheckBoxProgHned", "Programing at once after change", "Programing at once after change"},
+        {"LabelVerze2", "Date of program in ignition", "Date of program in ignition"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.control);
+        const QWidget* control = Find(c.control);
+        EXPECT_EQ(control->toolTip().toStdString(), c.toolTip);
+        EXPECT_EQ(control->statusTip().toStdString(), c.statusTip);
+    }
 
     QAction* read = Find<QAction>("MenuRead");
     EXPECT_EQ(read->shortcut(), QKeySequence(Qt::Key_F7));
