@@ -30,6 +30,7 @@ namespace {
 
 constexpr int kMonitorPixels = 16;
 constexpr int kStatusPixels = 13;
+constexpr int kInputFramePixels = 13;
 constexpr int kWarningPixels = 19;
 constexpr int kIndicatorPixels = 23;
 
@@ -261,6 +262,7 @@ QWidget* TFormHlav::BuildMiddleColumn() {
 
     QGroupBox* inputs = Frame("GroupBoxMonInput", this);
     inputs->setTitle("Input to ground");
+    inputs->setFont(FontOfPixelHeight(kInputFramePixels));
     auto* inputsColumn = new QVBoxLayout(inputs);
     inputsColumn->addWidget(AddLabel("LabelMonInput1In", "Input 1: ---", kMonitorPixels));
     inputsColumn->addWidget(AddLabel("LabelMonInput2In", "Input 2: ---", kMonitorPixels));

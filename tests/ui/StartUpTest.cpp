@@ -8,6 +8,7 @@
 #include "WindowFixture.h"
 #include "params/ParameterFields.h"
 #include "ui/RadioGroup.h"
+#include "ui/WidgetStyle.h"
 
 namespace trivox::test {
 namespace {
@@ -63,6 +64,30 @@ TEST_F(WindowTest, StartUpShowsTheDefaultParameterSet) {
     EXPECT_TRUE(Find<QAction>("MenuCom1")->isChecked());
     EXPECT_FALSE(Find<QAction>("MenuCom2")->isChecked());
     EXPECT_FALSE(Find<QAction>("MenuSimulated")->isChecked());
+}
+
+TEST_F(WindowTest, ControlsCarryTheirFontHeightAndWeight) {
+    MakeWindow();
+    struct Case {
+        const char* control;
+        int pixels;
+        bool bold;
+    };
+    const Case cases[] = {
+        {"LabelSpojeni", 23, true},      {"GroupBoxMonInput", 13, false},
+        {"LabelMonInput1In", 16, false}, {"LabelRpm", 16, true},
+        {"LabelMon_Advance", 16, true},  {"LabelNapeti", 16, true},
+        {"LabelSnimac", 16, false},      {"LabelPolaritaMer", 16, false},
+        {"LabelHlaseni", 13, true},      {"LabelVerze1", 13, false},
+        {"LabelVersion", 19, true},      {"LabelEeDataErr", 19, true},
+        {"LabelTest8", 13, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.control);
+        const QFont font = Find(c.control)->font();
+        EXPECT_DOUBLE_EQ(font.pointSizeF(), FontOfPixelHeight(c.pixels).pointSizeF());
+        EXPECT_EQ(font.bold(), c.bold);
+    }
 }
 
 TEST_F(WindowTest, IndicatorShowsAfterEighteenSilentTicksAndHidesOnTheNextFrame) {
