@@ -1,6 +1,8 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
+#include <QMenu>
+#include <QMenuBar>
 #include <QProgressBar>
 #include <QStatusBar>
 #include <QStatusTipEvent>
@@ -167,10 +169,15 @@ TEST_F(WindowTest, HintsSplitIntoToolTipAndStatusBar) {
 
     QAction* read = Find<QAction>("MenuRead");
     EXPECT_EQ(read->shortcut(), QKeySequence(Qt::Key_F7));
-    read->showStatusText(window.get());
-    EXPECT_EQ(window->statusBar()->currentMessage(), "Reading parametrs from ignition");
-    QStatusTipEvent leave{QString()};
-    QApplication::sendEvent(window.get(), &leave);
+
+    // A highlighted menu item shows its hint; the menu closing empties the status bar.
+    auto* menu = Find<QMenu>("MenuDevice");
+    window->menuBar()->setActiveAction(menu->menuAction());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+    menu->setActiveAction(Find<QAction>("MenuVerify"));
+    EXPECT_EQ(window->statusBar()->currentMessage(),
+              "Compare set parametrs  with parametrs of ignition");
+    menu->hide();
     EXPECT_EQ(window->statusBar()->currentMessage(), "");
 }
 
