@@ -38,9 +38,18 @@ TEST_F(WindowTest, PortThatWillNotOpenIsReportedWithDeviceAndReasonAndStaysChose
 TEST_F(WindowTest, PortErrorAtStartUpIsShownAndStartUpCompletesWhileTicksRun) {
     ports.refusedNumber = 1;
     ModalBoxCloser closer;
-    closer.Arm();
-    MakeWindow();
+    std::uint64_t ticksWhileOpen = 0;
+    closer.beforeClose = [&] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (auto* form = qobject_cast<TFormHlav*>(widget)) {
+                ticksWhileOpen = form->Controller().Counters().Ticks;
+            }
+        }
+    };
+    closer.Arm(400);
+    MakeWindow({}, false, true);
     EXPECT_EQ(closer.boxesSeen, 1);
+    EXPECT_GE(ticksWhileOpen, 1u); // the 55 ms timer ran inside the box's own event loop
     EXPECT_EQ(closer.text, "Com opening error!"); // the message table exists by then
     EXPECT_EQ(Spinner("UpDownRpmAdv2")->value(), 2000);
     EXPECT_FALSE(Shown("LabelHlaseni"));

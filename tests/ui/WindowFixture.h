@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -57,13 +58,18 @@ struct ModalBoxCloser {
     QString text;
     QString informativeText;
     int boxesSeen = 0;
+    // Runs while the box is still open, just before it is closed.
+    std::function<void()> beforeClose;
 
-    void Arm() {
-        QTimer::singleShot(0, [this] {
+    void Arm(int afterMs = 0) {
+        QTimer::singleShot(afterMs, [this] {
             if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
                 text = box->text();
                 informativeText = box->informativeText();
                 ++boxesSeen;
+                if (beforeClose) {
+                    beforeClose();
+                }
                 box->done(QMessageBox::Ok);
             }
         });
@@ -72,12 +78,12 @@ struct ModalBoxCloser {
 
 class WindowTest : public ::testing::Test {
   protected:
-    void MakeWindow(QStringList arguments = {}, bool simulated = false) {
+    void MakeWindow(QStringList arguments = {}, bool simulated = false, bool timerRunning = false) {
         WindowOptions options;
         options.arguments = std::move(arguments);
         options.simulated = simulated;
         options.ports = &ports;
-        options.timerRunning = false;
+        options.timerRunning = timerRunning;
         window = std::make_unique<TFormHlav>(options);
         // Shortcuts and mouse clicks reach only a shown, active window.
         window->show();
