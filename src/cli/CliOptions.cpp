@@ -50,6 +50,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
     ParseResult result;
     CliOptions& options = result.options;
     std::vector<std::string> positional;
+    bool savingTimeoutGiven = false;
 
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
@@ -102,6 +103,18 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
                 return result;
             }
             options.silenceSeconds = static_cast<double>(seconds);
+        } else if (argument == "--saving-timeout") {
+            long seconds = 0;
+            if (!value(text)) {
+                return result;
+            }
+            if (!ParseNumber(text, seconds) || seconds < 1) {
+                result.error =
+                    "--saving-timeout takes a whole number of seconds, 1 or more, not " + text;
+                return result;
+            }
+            options.savingStallSeconds = static_cast<double>(seconds);
+            savingTimeoutGiven = true;
         } else if (argument == "--csv") {
             options.csv = true;
         } else if (argument.size() > 1 && argument[0] == '-') {
@@ -146,6 +159,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
         result.error = "-o goes with read and normalise only";
     } else if ((options.count || options.csv) && command != Command::Monitor) {
         result.error = "--count and --csv go with monitor only";
+    } else if (savingTimeoutGiven && command != Command::Program) {
+        result.error = "--saving-timeout goes with program only";
     }
     if (NeedsFile(command) && positional.size() == 1) {
         options.file = positional.front();
@@ -172,10 +187,13 @@ std::string UsageText(Command command) {
                "Compares the unit's parameters with those of the file.\n" +
                port + common;
     case Command::Program:
-        return "Usage: trivox-cli program --port P FILE.ign\n"
+        return "Usage: trivox-cli program --port P [--saving-timeout S] FILE.ign\n"
                "Writes the file's parameters into the unit, verifies them, and waits until the\n"
                "unit reports that it has stored them.\n" +
-               port + common;
+               port +
+               "  --saving-timeout S  give up when the unit's saving countdown does not move\n"
+               "                      for S seconds (default 30)\n" +
+               common;
     case Command::Monitor:
         return "Usage: trivox-cli monitor --port P [--count N] [--csv] [--timeout S]\n"
                "Polls the unit as the tool does and prints every monitor readout.\n" +

@@ -18,7 +18,8 @@ struct CliOptions {
     std::uint8_t language = 0;
     std::optional<long> count; // monitor --count
     bool csv = false;
-    double silenceSeconds = 5.0; // monitor --timeout
+    double silenceSeconds = 5.0;      // monitor --timeout
+    double savingStallSeconds = 30.0; // program --saving-timeout
     bool help = false;
 };
 

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unistd.h>
 
@@ -82,8 +83,9 @@ std::string NoConnectionText(std::uint8_t language) {
     return "No connection with PC";
 }
 
-// Runs one transfer to its end and turns its outcome into an exit status.
-int RunTransfer(LinkSession& link, TransferKind kind) {
+// Runs one transfer to its end and turns its outcome into an exit status. savingStallSeconds
+// bounds how long a verified Program waits while the unit's saving countdown does not move.
+int RunTransfer(LinkSession& link, TransferKind kind, double savingStallSeconds) {
     LinkController& controller = link.Controller();
     switch (kind) {
     case TransferKind::Read:
@@ -103,22 +105,43 @@ int RunTransfer(LinkSession& link, TransferKind kind) {
     printer.Update(controller.Status());
     TransferOutcome outcome = TransferOutcome::Running;
     bool silentWhileStoring = false;
+    bool stuckWhileStoring = false;
+    using Clock = std::chrono::steady_clock;
+    std::optional<std::uint16_t> savingSeen;
+    Clock::time_point savingMoved;
     link.RunTicks([&] {
         printer.Update(controller.Status());
         outcome = controller.LastTransfer().Outcome;
         // A verified Program waits in Idle for the unit's saving report. The controller keeps
         // showing the last countdown it heard of for as long as the unit stays silent, so a unit
-        // that is unplugged while storing would keep the command waiting for ever.
-        silentWhileStoring = outcome == TransferOutcome::Running &&
-                             controller.Mode() == TransferMode::Idle &&
-                             controller.Status().ConnectionIndicatorVisible;
-        return IsFinished(outcome) || silentWhileStoring ? 0 : -1;
+        // that is unplugged while storing would keep the command waiting for ever; so would a
+        // unit whose countdown stops moving.
+        const bool storing =
+            outcome == TransferOutcome::Running && controller.Mode() == TransferMode::Idle;
+        silentWhileStoring = storing && controller.Status().ConnectionIndicatorVisible;
+        if (storing) {
+            const std::uint16_t countdown = link.LiveMonitor().SavingCountdown();
+            const Clock::time_point now = Clock::now();
+            if (savingSeen != countdown) {
+                savingSeen = countdown;
+                savingMoved = now;
+            }
+            const std::chrono::duration<double> still = now - savingMoved;
+            stuckWhileStoring = still.count() >= savingStallSeconds;
+        }
+        return IsFinished(outcome) || silentWhileStoring || stuckWhileStoring ? 0 : -1;
     });
     printer.EndLine();
 
     if (silentWhileStoring) {
         PrintError(controller.Status().MessageText + " - " +
                    NoConnectionText(link.CurrentSession().LanguageIndex));
+        return kExitTransferFailed;
+    }
+    if (stuckWhileStoring) {
+        PrintError(controller.Status().MessageText +
+                   " - the unit's saving countdown stopped moving; it may not have stored the "
+                   "parameters");
         return kExitTransferFailed;
     }
     switch (outcome) {
@@ -154,7 +177,7 @@ int Read(const CliOptions& options) {
     }
     LinkSession& link = *session;
     LoadDefaults(link.Image());
-    const int status = RunTransfer(link, TransferKind::Read);
+    const int status = RunTransfer(link, TransferKind::Read, options.savingStallSeconds);
     const IdentificationTexts& id = link.Controller().Identification();
     if (!id.VersionText.empty()) {
         std::printf("%s  %s  %s\n", id.VersionText.c_str(), id.DateText.c_str(),
@@ -180,7 +203,7 @@ int VerifyOrProgram(const CliOptions& options, TransferKind kind) {
         return kExitPortError;
     }
     session->Image() = loaded.image;
-    return RunTransfer(*session, kind);
+    return RunTransfer(*session, kind, options.savingStallSeconds);
 }
 
 int MonitorUnit(const CliOptions& options) {

@@ -131,6 +131,19 @@ TEST_F(CliAgainstUnit, ProgramFailsWhenTheUnitIsLostWhileStoring) {
     EXPECT_TRUE(err.contains("Saving: - No connection with PC")) << err.toStdString();
 }
 
+TEST_F(CliAgainstUnit, ProgramFailsWhenTheSavingCountdownStopsMoving) {
+    // One step of the countdown every eleven seconds: longer than the command will wait.
+    test::SimulatedUnitProcess unit(QStringLiteral(TRIVOX_SIM_PATH), {"--saving-ms=600000"});
+    ASSERT_FALSE(unit.DevicePath().isEmpty()) << unit.Problem().toStdString();
+
+    const CliRun run = RunCli(
+        {"program", "--port", unit.DevicePath(), "--saving-timeout", "1", ChangedParameterFile()});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.out.contains("Saving:")) << run.out.toStdString();
+    EXPECT_TRUE(run.err.contains("Saving: - the unit's saving countdown stopped moving"))
+        << run.err.toStdString();
+}
+
 TEST_F(CliAgainstUnit, MonitorPrintsReadoutsAndCsvRows) {
     test::SimulatedUnitProcess unit(QStringLiteral(TRIVOX_SIM_PATH), {"--input1"});
     ASSERT_FALSE(unit.DevicePath().isEmpty()) << unit.Problem().toStdString();

@@ -45,6 +45,8 @@ TEST(CliOptions, CommandLinesThatAreRefused) {
         {"monitor", "--port", "sim", "--count", "x"},
         {"read", "--port", "sim", "--lang", "english"}, // the words are exact
         {"read", "--port", "sim", "--verbose"},
+        {"read", "--port", "sim", "--saving-timeout", "5"}, // program only
+        {"program", "--port", "sim", "a.ign", "--saving-timeout", "0"},
     };
     for (const auto& line : refused) {
         std::string joined;
