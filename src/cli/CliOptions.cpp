@@ -62,6 +62,13 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
             into = arguments[++i];
             return true;
         };
+        auto positiveNumber = [&](const std::string& text, long& number) {
+            if (ParseNumber(text, number) && number >= 1) {
+                return true;
+            }
+            result.error = argument + " takes a whole number of 1 or more, not " + text;
+            return false;
+        };
         std::string text;
         if (argument == "--help" || argument == "-h") {
             options.help = true;
@@ -85,32 +92,19 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
             options.language = *language;
         } else if (argument == "--count") {
             long count = 0;
-            if (!value(text)) {
-                return result;
-            }
-            if (!ParseNumber(text, count) || count < 1) {
-                result.error = "--count takes a whole number of 1 or more, not " + text;
+            if (!value(text) || !positiveNumber(text, count)) {
                 return result;
             }
             options.count = count;
         } else if (argument == "--timeout") {
             long seconds = 0;
-            if (!value(text)) {
-                return result;
-            }
-            if (!ParseNumber(text, seconds) || seconds < 1) {
-                result.error = "--timeout takes a whole number of seconds, 1 or more, not " + text;
+            if (!value(text) || !positiveNumber(text, seconds)) {
                 return result;
             }
             options.silenceSeconds = static_cast<double>(seconds);
         } else if (argument == "--saving-timeout") {
             long seconds = 0;
-            if (!value(text)) {
-                return result;
-            }
-            if (!ParseNumber(text, seconds) || seconds < 1) {
-                result.error =
-                    "--saving-timeout takes a whole number of seconds, 1 or more, not " + text;
+            if (!value(text) || !positiveNumber(text, seconds)) {
                 return result;
             }
             options.savingStallSeconds = static_cast<double>(seconds);
