@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 #include "cli/CliPort.h"
 #include "cli/LinkSession.h"
@@ -75,12 +76,9 @@ int WriteOutput(const std::string& path, const std::string& bytes) {
 }
 
 std::string NoConnectionText(std::uint8_t language) {
-    for (const ControlText& text : ControlTexts(language)) {
-        if (text.target == "LabelSpojeni") {
-            return text.text;
-        }
-    }
-    return "No connection with PC";
+    const std::vector<ControlText> texts = ControlTexts(language);
+    const std::string* text = FindControlText(texts, "LabelSpojeni");
+    return text != nullptr ? *text : "No connection with PC";
 }
 
 // Runs one transfer to its end and turns its outcome into an exit status. savingStallSeconds

@@ -43,12 +43,8 @@ class Captions {
 
   private:
     std::string Find(std::string_view target, TextProperty property, int item) const {
-        for (const ControlText& text : texts_) {
-            if (text.target == target && text.property == property && text.item == item) {
-                return WithoutMnemonic(text.text);
-            }
-        }
-        return std::string(target);
+        const std::string* text = FindControlText(texts_, target, property, item);
+        return text != nullptr ? WithoutMnemonic(*text) : std::string(target);
     }
     static std::string WithoutMnemonic(const std::string& text) {
         std::string plain;

@@ -337,6 +337,16 @@ std::vector<ControlText> ControlTexts(std::uint8_t languageIndex) {
     return texts;
 }
 
+const std::string* FindControlText(const std::vector<ControlText>& texts, std::string_view target,
+                                   TextProperty property, int item) {
+    for (const ControlText& text : texts) {
+        if (text.target == target && text.property == property && text.item == item) {
+            return &text.text;
+        }
+    }
+    return nullptr;
+}
+
 Hint SplitHint(std::string_view hint) {
     const std::size_t bar = hint.find('|');
     if (bar == std::string_view::npos) {

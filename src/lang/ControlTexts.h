@@ -35,6 +35,10 @@ struct ControlText {
 // English), composed texts built, one entry per target.
 std::vector<ControlText> ControlTexts(std::uint8_t languageIndex);
 
+// The text of one target's property among texts, or nothing when the target has none.
+const std::string* FindControlText(const std::vector<ControlText>& texts, std::string_view target,
+                                   TextProperty property = TextProperty::Caption, int item = 0);
+
 struct Hint {
     std::string shortPart; // the tool-tip
     std::string longPart;  // the status bar

@@ -1,25 +1,16 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 
 #include "lang/ControlTexts.h"
 
 namespace trivox {
 namespace {
 
-const ControlText* Find(const std::vector<ControlText>& texts, std::string_view target,
-                        TextProperty property, int item = 0) {
-    auto it = std::find_if(texts.begin(), texts.end(), [&](const ControlText& t) {
-        return t.target == target && t.property == property && t.item == item;
-    });
-    return it == texts.end() ? nullptr : &*it;
-}
-
 std::string TextOf(std::uint8_t language, std::string_view target,
                    TextProperty property = TextProperty::Caption, int item = 0) {
     const auto texts = ControlTexts(language);
-    const ControlText* found = Find(texts, target, property, item);
-    return found ? found->text : "<missing>";
+    const std::string* found = FindControlText(texts, target, property, item);
+    return found ? *found : "<missing>";
 }
 
 TEST(ControlTexts, EveryLanguageSetsTheSameTargetsInTheSameOrderWithText) {
