@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-
 #include "lang/ControlTexts.h"
 
 namespace trivox {
