@@ -47,7 +47,8 @@ constexpr std::array<Row, MsgKeyCount> kRows{{
     {"Start limiter", "Startbegrenzer", "Limitateur départ",
      "Startovací omezovač"},                            // MsgStartLimiter
     {"Limiter", "Begrenzer", "Limitateur", "Omezovač"}, // MsgLimiter
-    {"Gear shift light", "Schaltblitz", "Retard à l´allumage", "Kontrolka řazení"}, // MsgShiftLight
+    {"Gear shift light", "Schaltblitz", "Témoin de changement de rapport",
+     "Kontrolka řazení"},                                                 // MsgShiftLight
     {"Clutch master", "Schaltautomat", "Clutch master", "Clutch master"}, // MsgClutchMaster
     {"Retard", "Spätzündung", "Retard d´allumage", "Snížení předstihu"},  // MsgRetard
     {"Motor off", "Motor off", "Blocage", "Blokování"},                   // MsgMotorOff
@@ -60,6 +61,57 @@ constexpr std::array<Row, MsgKeyCount> kRows{{
     {" no signal", " kein Signal", " pas de signal", " bez signálu"}, // MsgNoSignal
     {"Input", "Eingang", "Entrée", "Vstup"},                          // MsgInput
     {"Basic", "Grund", "De base", "Základní"},                        // MsgBasic
+    {"Saving not confirmed: check the unit before riding",
+     "Speichern nicht bestätigt: Zündung vor der Fahrt prüfen",
+     "Mémorisation non confirmée : vérifiez le boîtier avant de rouler",
+     "Uložení nepotvrzeno: před jízdou zkontrolujte zapalování"}, // MsgSavingUnconfirmed
+    {"Unit silent while saving: check the unit before riding",
+     "Zündung antwortet beim Speichern nicht: Zündung vor der Fahrt prüfen",
+     "Le boîtier ne répond plus pendant la mémorisation : vérifiez-le avant de rouler",
+     "Zapalování při ukládání neodpovídá: před jízdou je zkontrolujte"}, // MsgSavingUnitSilent
+    {"Saving stopped: check the unit before riding",
+     "Speichern steht still: Zündung vor der Fahrt prüfen",
+     "La mémorisation n'avance plus : vérifiez le boîtier avant de rouler",
+     "Ukládání se zastavilo: před jízdou zkontrolujte zapalování"}, // MsgSavingStalled
+    {"The connection to the port was lost.", "Die Verbindung zum Anschluss wurde unterbrochen.",
+     "La connexion au port a été perdue.", "Spojení s portem bylo přerušeno."}, // MsgPortLost
+    {"Simulated unit", "Simulierte Zündung", "Boîtier simulé",
+     "Simulované zapalování"}, // MsgSimulatedUnit
+    {"Connect to the virtual unit built into this tool",
+     "Mit der in dieses Programm eingebauten virtuellen Zündung verbinden",
+     "Se connecter au boîtier virtuel intégré à ce programme",
+     "Připojit k virtuálnímu zapalování vestavěnému v tomto programu"}, // MsgSimulatedUnitHint
+    {"Com %1 has no device on this computer.", "Com %1 hat auf diesem Computer kein Gerät.",
+     "Com %1 n'a aucun périphérique sur cet ordinateur.",
+     "Com %1 nemá na tomto počítači žádné zařízení."},                  // MsgComNoDevice
+    {"(not present)", "(nicht vorhanden)", "(absent)", "(nepřítomno)"}, // MsgComDeviceMissing
+    {"%1 is in use by another program; close that program and choose the port again.",
+     "%1 wird von einem anderen Programm benutzt; schließen Sie es und wählen Sie den Anschluss "
+     "erneut.",
+     "%1 est utilisé par un autre programme ; fermez-le et choisissez de nouveau le port.",
+     "%1 používá jiný program; zavřete jej a zvolte port znovu."}, // MsgPortBusy
+    {"You are not allowed to use %1.", "Sie dürfen %1 nicht benutzen.",
+     "Vous n'avez pas le droit d'utiliser %1.",
+     "Nemáte oprávnění používat %1."}, // MsgPortNotAllowed
+    {"Add your user to the group \"%1\" that owns it (sudo usermod -aG %1 $USER) and log in "
+     "again.",
+     "Fügen Sie Ihren Benutzer der Gruppe \"%1\" hinzu, der es gehört (sudo usermod -aG %1 "
+     "$USER), und melden Sie sich neu an.",
+     "Ajoutez votre utilisateur au groupe \"%1\" qui le possède (sudo usermod -aG %1 $USER) "
+     "puis reconnectez-vous.",
+     "Přidejte svého uživatele do skupiny \"%1\", která jej vlastní (sudo usermod -aG %1 "
+     "$USER), a znovu se přihlaste."}, // MsgPortJoinGroup
+    {"Serial adapters usually belong to the group \"dialout\" (sudo usermod -aG dialout $USER, "
+     "then log in again); for a device owned by root, add a udev rule that gives it to that group.",
+     "Serielle Adapter gehören meist der Gruppe \"dialout\" (sudo usermod -aG dialout $USER, "
+     "dann neu anmelden); für ein Gerät von root legen Sie eine udev-Regel an, die es dieser "
+     "Gruppe gibt.",
+     "Les adaptateurs série appartiennent d'habitude au groupe \"dialout\" (sudo usermod -aG "
+     "dialout $USER, puis reconnectez-vous) ; pour un périphérique de root, ajoutez une règle "
+     "udev qui le donne à ce groupe.",
+     "Sériové adaptéry obvykle patří skupině \"dialout\" (sudo usermod -aG dialout $USER, pak "
+     "se znovu přihlaste); pro zařízení patřící rootovi přidejte pravidlo udev, které jej této "
+     "skupině přidělí."}, // MsgPortUdevRule
 }};
 
 constexpr Row kOpenFileErrorBase = {"Open file error", "Fehler beim öffnen der Datei",

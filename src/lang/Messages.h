@@ -47,6 +47,19 @@ enum MsgKey : std::uint8_t {
     MsgNoSignal,
     MsgInput,
     MsgBasic,
+    // The tool's own texts, after the table's; %1 and %2 are filled in by the caller.
+    MsgSavingUnconfirmed,
+    MsgSavingUnitSilent,
+    MsgSavingStalled,
+    MsgPortLost,
+    MsgSimulatedUnit,
+    MsgSimulatedUnitHint,
+    MsgComNoDevice,
+    MsgComDeviceMissing,
+    MsgPortBusy,
+    MsgPortNotAllowed,
+    MsgPortJoinGroup,
+    MsgPortUdevRule,
     MsgKeyCount
 };
 

@@ -45,6 +45,11 @@ TEST(MessageTable, TextsWithTheirBlanksAndComposedRows) {
         {2, MsgManualFile, "manual_trivox_fr.pdf"},
         {0, MsgFileVersionMismatch, "Unmatched version of *.ign file!"},
         {3, MsgBasic, "Základní"},
+        // The shift light is no retard in French either.
+        {2, MsgShiftLight, "Témoin de changement de rapport"},
+        {2, MsgRetard, "Retard d´allumage"},
+        {1, MsgSavingUnconfirmed, "Speichern nicht bestätigt: Zündung vor der Fahrt prüfen"},
+        {3, MsgComNoDevice, "Com %1 nemá na tomto počítači žádné zařízení."},
     };
     MessageTable table;
     for (const Case& c : cases) {
