@@ -3,9 +3,9 @@
 #include <QString>
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <memory>
-#include <optional>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -85,6 +85,8 @@ std::string NoConnectionText(std::uint8_t language) {
 // bounds how long a verified Program waits while the unit's saving countdown does not move.
 int RunTransfer(LinkSession& link, TransferKind kind, double savingStallSeconds) {
     LinkController& controller = link.Controller();
+    controller.SetSavingStallTicks(
+        static_cast<std::uint32_t>(std::ceil(savingStallSeconds * 1000.0 / kTickMs)));
     switch (kind) {
     case TransferKind::Read:
         controller.StartRead();
@@ -102,55 +104,20 @@ int RunTransfer(LinkSession& link, TransferKind kind, double savingStallSeconds)
     StatusPrinter printer(stdout, StandardOutputIsTerminal());
     printer.Update(controller.Status());
     TransferOutcome outcome = TransferOutcome::Running;
-    bool silentWhileStoring = false;
-    bool stuckWhileStoring = false;
-    using Clock = std::chrono::steady_clock;
-    std::optional<std::uint16_t> savingSeen;
-    Clock::time_point savingMoved;
+    // Every transfer ends: a verified Program ends with the storing phase's outcome (stored, the
+    // unit silent, or its countdown standing still).
     link.RunTicks([&] {
         printer.Update(controller.Status());
         outcome = controller.LastTransfer().Outcome;
-        // A verified Program waits in Idle for the unit's saving report. The controller keeps
-        // showing the last countdown it heard of for as long as the unit stays silent, so a unit
-        // that is unplugged while storing would keep the command waiting for ever; so would a
-        // unit whose countdown stops moving.
-        const bool storing =
-            outcome == TransferOutcome::Running && controller.Mode() == TransferMode::Idle;
-        silentWhileStoring = storing && controller.Status().ConnectionIndicatorVisible;
-        if (storing) {
-            const std::uint16_t countdown = link.LiveMonitor().SavingCountdown();
-            const Clock::time_point now = Clock::now();
-            if (savingSeen != countdown) {
-                savingSeen = countdown;
-                savingMoved = now;
-            }
-            const std::chrono::duration<double> still = now - savingMoved;
-            stuckWhileStoring = still.count() >= savingStallSeconds;
-        }
-        return IsFinished(outcome) || silentWhileStoring || stuckWhileStoring ? 0 : -1;
+        return IsFinished(outcome) ? 0 : -1;
     });
     printer.EndLine();
 
-    if (silentWhileStoring) {
-        PrintError(controller.Status().MessageText + " - " +
-                   NoConnectionText(link.CurrentSession().LanguageIndex));
-        return kExitTransferFailed;
-    }
-    if (stuckWhileStoring) {
-        PrintError(controller.Status().MessageText +
-                   " - the unit's saving countdown stopped moving; it may not have stored the "
-                   "parameters");
-        return kExitTransferFailed;
-    }
     switch (outcome) {
     case TransferOutcome::Succeeded:
         return kExitSuccess;
     case TransferOutcome::VersionMismatch:
         PrintError(link.Host().versionMismatch);
-        return kExitTransferFailed;
-    case TransferOutcome::SavingUnconfirmed:
-        PrintError(controller.Status().MessageText +
-                   " - the unit did not report that it has stored the parameters");
         return kExitTransferFailed;
     default:
         PrintError(controller.Status().MessageText);

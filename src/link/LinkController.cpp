@@ -51,10 +51,11 @@ void LinkController::Timer1Timer() {
         status_.MessageVisible = false;
         status_.GaugeVisible = false;
         if (programOkPending_) {
+            const bool unconfirmed = storing_ != StoringPhase::None;
             ClearProgramOkPending();
-            if (report_.Kind == TransferKind::Program &&
-                report_.Outcome == TransferOutcome::Running) {
-                Finish(TransferOutcome::SavingUnconfirmed);
+            if (unconfirmed) {
+                EndStoring(TransferOutcome::SavingUnconfirmed, MsgSavingUnconfirmed);
+                status_.MessageVisible = !printing_;
             }
         }
     }
@@ -64,6 +65,9 @@ void LinkController::Timer1Timer() {
         status_.ConnectionIndicatorVisible = false;
     } else {
         status_.ConnectionIndicatorVisible = !printing_;
+        // Whatever answers next may be another unit.
+        unitBytesKnown_ = false;
+        unitVersion_ = 0;
     }
     status_.VersionLabelForcedHidden = status_.ConnectionIndicatorVisible;
 
@@ -100,22 +104,69 @@ void LinkController::RepeatOrFail(TransferMode modeAtStart) {
 }
 
 void LinkController::ShowIdleProgress() {
-    if (programOkPending_ && saveReport_ != SaveReport::Received) {
+    if (programOkPending_) {
+        // Once stored, "Programing: OK" stays until the message countdown runs out.
+        if (storing_ != StoringPhase::None) {
+            SuperviseStoring();
+        }
+        return;
+    }
+    // The last countdown of a unit that has fallen silent is old news: it must not keep "Saving:"
+    // on screen.
+    const std::uint16_t saving = monitor_.SavingCountdown();
+    if (saving != stalledCountdown_) {
+        stalledCountdown_ = 0;
+    }
+    // Nor may a countdown that stood still cover the warning it caused.
+    if (saving > 0 && UnitHeardRecently() && stalledCountdown_ == 0) {
+        ShowSavingProgress(saving);
+    }
+}
+
+void LinkController::ShowSavingProgress(std::uint16_t saving) {
+    ShowMessage(messages_[MsgSaving], Colour::ButtonFace);
+    messageCountdown_ = kMessageTicks;
+    const int progress = (kSavingSteps - static_cast<int>(saving)) * kGaugeMaximum / kSavingSteps;
+    status_.GaugeValue = std::clamp(progress, 0, kGaugeMaximum);
+}
+
+void LinkController::SuperviseStoring() {
+    if (!UnitHeardRecently()) {
+        EndStoring(TransferOutcome::SavingUnitSilent, MsgSavingUnitSilent);
+        return;
+    }
+    if (storing_ != StoringPhase::Reporting) {
         return; // "Verify: OK" stays until the unit has reported on the new data
     }
     const std::uint16_t saving = monitor_.SavingCountdown();
     if (saving > 0) {
-        ShowMessage(messages_[MsgSaving], Colour::ButtonFace);
-        messageCountdown_ = kMessageTicks;
-        const int progress =
-            (kSavingSteps - static_cast<int>(saving)) * kGaugeMaximum / kSavingSteps;
-        status_.GaugeValue = std::clamp(progress, 0, kGaugeMaximum);
-    } else if (programOkPending_) {
-        status_.MessageText = messages_[MsgProgramming] + ": OK";
-        status_.GaugeValue = kGaugeMaximum;
-        if (report_.Kind == TransferKind::Program && report_.Outcome == TransferOutcome::Running) {
-            Finish(TransferOutcome::Succeeded);
+        if (saving != savingLastSeen_) {
+            savingLastSeen_ = saving;
+            savingStillTicks_ = 0;
+        } else if (++savingStillTicks_ >= savingStallTicks_) {
+            EndStoring(TransferOutcome::SavingStalled, MsgSavingStalled);
+            stalledCountdown_ = saving;
+            return;
         }
+        ShowSavingProgress(saving);
+        return;
+    }
+    status_.MessageText = messages_[MsgProgramming] + ": OK";
+    status_.GaugeValue = kGaugeMaximum;
+    storing_ = StoringPhase::None;
+    if (report_.Kind == TransferKind::Program && report_.Outcome == TransferOutcome::Running) {
+        Finish(TransferOutcome::Succeeded);
+    }
+}
+
+// The set was verified but the unit never said it stored it: a rider must not trust it.
+void LinkController::EndStoring(TransferOutcome outcome, MsgKey text) {
+    ClearProgramOkPending();
+    ShowMessage(messages_[text], Colour::Red);
+    messageCountdown_ = kMessageTicks;
+    status_.GaugeVisible = false;
+    if (report_.Kind == TransferKind::Program && report_.Outcome == TransferOutcome::Running) {
+        Finish(outcome);
     }
 }
 
@@ -138,8 +189,11 @@ void LinkController::DrainPort() {
         if (monitor_.AcceptMonitorFrame(frame)) {
             silenceTicks_ = 0;
             ++counters_.MonitorFramesAccepted;
-            if (saveReport_ == SaveReport::AwaitingFrame) {
-                saveReport_ = SaveReport::Received;
+            unitVersion_ = monitor_.MonitorRecord()[monitor_byte::UnitVersion];
+            if (storing_ == StoringPhase::AwaitingFrame) {
+                storing_ = StoringPhase::Reporting;
+                savingLastSeen_ = 0;
+                savingStillTicks_ = 0;
             }
         }
     } else {
@@ -149,7 +203,9 @@ void LinkController::DrainPort() {
 
 void LinkController::SendPageRequest() {
     sendTicks_ = 0;
-    port_.Write(BuildPageRequest(requestKind_, image_, transferMode_));
+    // The fetch of the unit's own bytes asks exactly as a Read does.
+    const TransferMode asMode = fetchingUnitBytes_ ? TransferMode::Read : transferMode_;
+    port_.Write(BuildPageRequest(requestKind_, image_, asMode));
     ++counters_.RequestsSent;
 }
 
@@ -157,8 +213,8 @@ void LinkController::SendPoll() {
     port_.Write(BuildPollFrame());
     port_.WaitUntilSent();
     ++counters_.PollsSent;
-    if (saveReport_ == SaveReport::AwaitingPoll) {
-        saveReport_ = SaveReport::AwaitingFrame;
+    if (storing_ == StoringPhase::AwaitingPoll) {
+        storing_ = StoringPhase::AwaitingFrame;
     }
 }
 
@@ -180,7 +236,11 @@ void LinkController::AcceptPageReply(const LinkFrame& frame) {
         AcceptVerify(frame, page);
         break;
     case TransferMode::Program:
-        AcceptProgram(frame, page);
+        if (fetchingUnitBytes_) {
+            AcceptUnitBytes(frame, page);
+        } else {
+            AcceptProgram(frame, page);
+        }
         break;
     case TransferMode::Idle:
         break;
@@ -191,12 +251,14 @@ void LinkController::AcceptRead(const LinkFrame& frame, std::uint8_t page) {
     const auto payload = PayloadOf(frame);
     std::copy(payload.begin(), payload.end(), image_.page(page).begin());
     if (page == kLastPage) {
+        unitBytesKnown_ = true;
         NormaliseAndShow();
         SwitchToVerify();
         return;
     }
     identification_ = DecodeIdentification(image_);
     const std::uint8_t unitVersion = image_[field::FormatVersion];
+    unitVersion_ = unitVersion;
     if (unitVersion != kFormatVersion) {
         transferMode_ = TransferMode::Idle;
         NormaliseAndShow();
@@ -224,12 +286,19 @@ void LinkController::AcceptVerify(const LinkFrame& frame, std::uint8_t page) {
         Advance();
         return;
     }
+    // The bytes matched, but they mean other things to a unit of another format.
+    if (report_.Kind == TransferKind::Verify && unitVersion_ != 0 &&
+        unitVersion_ != kFormatVersion) {
+        transferMode_ = TransferMode::Idle;
+        EndWithVersionMismatch(unitVersion_);
+        return;
+    }
     status_.GaugeValue = kGaugeMaximum;
     ShowMessage(messages_[MsgVerify] + ": OK", Colour::ButtonFace);
     messageCountdown_ = kMessageTicks;
     transferMode_ = TransferMode::Idle;
     if (programOkPending_) {
-        saveReport_ = SaveReport::AwaitingPoll;
+        storing_ = StoringPhase::AwaitingPoll;
     } else {
         Finish(TransferOutcome::Succeeded);
     }
@@ -243,7 +312,8 @@ void LinkController::AcceptProgram(const LinkFrame& frame, std::uint8_t page) {
             return;
         }
         programOkPending_ = true;
-        saveReport_ = SaveReport::NotAwaited;
+        storing_ = StoringPhase::None;
+        unitBytesKnown_ = true; // the unit holds exactly this page now
         SwitchToVerify();
         return;
     }
@@ -252,12 +322,48 @@ void LinkController::AcceptProgram(const LinkFrame& frame, std::uint8_t page) {
     identification_ = DecodeIdentification(image_);
     NormaliseAndShow();
     const std::uint8_t unitVersion = image_[field::FormatVersion];
+    unitVersion_ = unitVersion;
     if (unitVersion != kFormatVersion) {
         transferMode_ = TransferMode::Idle;
         EndWithVersionMismatch(unitVersion);
         return;
     }
     Advance();
+}
+
+void LinkController::AcceptUnitBytes(const LinkFrame& frame, std::uint8_t page) {
+    const auto payload = PayloadOf(frame);
+    if (page == 0) {
+        std::copy(payload.begin(), payload.end(), image_.page(page).begin());
+        identification_ = DecodeIdentification(image_);
+        const std::uint8_t unitVersion = image_[field::FormatVersion];
+        unitVersion_ = unitVersion;
+        if (unitVersion != kFormatVersion) {
+            transferMode_ = TransferMode::Idle;
+            fetchingUnitBytes_ = false;
+            NormaliseAndShow();
+            EndWithVersionMismatch(unitVersion);
+        } else if (image_[field::ReadPermitted] != 1) {
+            StartWriting(); // the unit keeps its page to itself: the tool's bytes go as they are
+        } else {
+            ++requestKind_;
+            attemptCount_ = 1;
+            SendPageRequest();
+        }
+        return;
+    }
+    for (const std::size_t index : field::kUnitOwned) {
+        image_[index] = payload[index - kPageSize];
+    }
+    unitBytesKnown_ = true;
+    StartWriting();
+}
+
+void LinkController::StartWriting() {
+    fetchingUnitBytes_ = false;
+    requestKind_ = kFirstWriteRequest;
+    attemptCount_ = 1;
+    SendPageRequest();
 }
 
 void LinkController::EndWithVersionMismatch(std::uint8_t unitVersion) {
@@ -298,18 +404,32 @@ void LinkController::StartVerify() {
 
 void LinkController::StartProgram() {
     Prepare();
-    ClearProgramOkPending();
-    Start(TransferMode::Program, TransferKind::Program, kFirstWriteRequest, MsgProgramming, true);
+    StartProgramTransfer(true);
 }
 
 void LinkController::StartProgramNow() {
+    StartProgramTransfer(false);
+}
+
+void LinkController::StartProgramTransfer(bool withColon) {
     ClearProgramOkPending();
-    Start(TransferMode::Program, TransferKind::Program, kFirstWriteRequest, MsgProgramming, false);
+    Start(TransferMode::Program, TransferKind::Program, kFirstWriteRequest, MsgProgramming,
+          withColon);
+    if (!unitBytesKnown_) {
+        fetchingUnitBytes_ = true;
+        requestKind_ = kFirstReadRequest;
+    }
+}
+
+void LinkController::ForgetUnit() {
+    unitBytesKnown_ = false;
+    unitVersion_ = 0;
 }
 
 void LinkController::Start(TransferMode mode, TransferKind kind, std::uint8_t requestKind,
                            MsgKey text, bool withColon) {
     transferMode_ = mode;
+    fetchingUnitBytes_ = false;
     requestKind_ = requestKind;
     attemptCount_ = 0;
     ShowMessage(withColon ? messages_[text] + ":" : messages_[text], Colour::ButtonFace);
@@ -332,7 +452,7 @@ void LinkController::NormaliseAndShow() {
 
 void LinkController::ClearProgramOkPending() {
     programOkPending_ = false;
-    saveReport_ = SaveReport::NotAwaited;
+    storing_ = StoringPhase::None;
 }
 
 void LinkController::ShowMessage(std::string text, Colour colour) {

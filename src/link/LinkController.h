@@ -26,6 +26,8 @@ inline constexpr std::uint8_t kPollTicks = 6;
 inline constexpr std::uint8_t kMaxSends = 5;
 inline constexpr std::uint16_t kSavingSteps = 53;
 inline constexpr std::size_t kReceiveBufferSize = 15000;
+// A saving countdown that shows the same value this long (30 s) means the unit stopped storing.
+inline constexpr std::uint32_t kDefaultSavingStallTicks = 546;
 
 class LinkController {
   public:
@@ -40,6 +42,14 @@ class LinkController {
     void StartVerify();  // gathers, normalises and shows the parameter set first
     void StartProgram(); // the same preparation
     void StartProgramNow();
+
+    // The port now leads to a unit the tool knows nothing of (another port was opened): the next
+    // Program first fetches the bytes the unit owns.
+    void ForgetUnit();
+    // Whether the image holds the unit-owned bytes of page 1 as received from the unit.
+    bool UnitBytesKnown() const { return unitBytesKnown_; }
+    StoringPhase Storing() const { return storing_; }
+    void SetSavingStallTicks(std::uint32_t ticks) { savingStallTicks_ = ticks; }
 
     const LinkStatus& Status() const { return status_; }
     const IdentificationTexts& Identification() const { return identification_; }
@@ -61,11 +71,6 @@ class LinkController {
     bool ProgramOkPending() const { return programOkPending_; }
 
   private:
-    // After a Program transfer is verified, the unit's countdown in monitor frames from before
-    // the transfer says nothing about the new data: the final OK waits for a monitor frame that
-    // answers a poll sent after the verification.
-    enum class SaveReport : std::uint8_t { NotAwaited, AwaitingPoll, AwaitingFrame, Received };
-
     void DrainPort();
     void SendPageRequest();
     void SendPoll();
@@ -73,11 +78,18 @@ class LinkController {
     void AcceptRead(const LinkFrame& frame, std::uint8_t page);
     void AcceptVerify(const LinkFrame& frame, std::uint8_t page);
     void AcceptProgram(const LinkFrame& frame, std::uint8_t page);
+    void AcceptUnitBytes(const LinkFrame& frame, std::uint8_t page);
+    void StartWriting();
+    void SuperviseStoring();
+    void EndStoring(TransferOutcome outcome, MsgKey text);
+    bool UnitHeardRecently() const { return silenceTicks_ < kSilenceLimit; }
 
     void RepeatOrFail(TransferMode modeAtStart);
     void ShowIdleProgress();
+    void ShowSavingProgress(std::uint16_t saving);
     void Start(TransferMode mode, TransferKind kind, std::uint8_t requestKind, MsgKey text,
                bool withColon);
+    void StartProgramTransfer(bool withColon);
     void Prepare();
     void Advance();
     void SwitchToVerify();
@@ -101,8 +113,23 @@ class LinkController {
     std::uint8_t messageCountdown_ = 0;
     std::uint8_t silenceTicks_ = 0;
     bool programOkPending_ = false;
-    SaveReport saveReport_ = SaveReport::NotAwaited;
     bool printing_ = false;
+
+    // After a Program transfer is verified, the unit's countdown in monitor frames from before
+    // the transfer says nothing about the new data: the final OK waits for a monitor frame that
+    // answers a poll sent after the verification.
+    StoringPhase storing_ = StoringPhase::None;
+    std::uint32_t savingStallTicks_ = kDefaultSavingStallTicks;
+    std::uint16_t savingLastSeen_ = 0;
+    std::uint32_t savingStillTicks_ = 0;
+    std::uint16_t stalledCountdown_ = 0; // the countdown that stood still, while it still stands
+
+    // A Program sends the whole page 1, the unit's own bytes included: until the image holds
+    // them as received from this unit, a Program first reads them (fetchingUnitBytes_).
+    bool unitBytesKnown_ = false;
+    bool fetchingUnitBytes_ = false;
+    // The format version the unit reported last (page 0 or a monitor frame); 0 when unknown.
+    std::uint8_t unitVersion_ = 0;
 
     LinkStatus status_;
     IdentificationTexts identification_;

@@ -38,6 +38,16 @@ enum class TransferOutcome : std::uint8_t {
     ReadNotPermitted,  // "No reading!"
     VersionMismatch,   // the unit's format version is not 46
     SavingUnconfirmed, // verified, but no monitor frame reported the end of saving in time
+    SavingUnitSilent,  // verified, then the unit fell silent before it reported the end of saving
+    SavingStalled,     // verified, then the unit's saving countdown stood still too long
+};
+
+// After a verified Program the unit stores the set and reports a countdown in its monitor frames.
+enum class StoringPhase : std::uint8_t {
+    None,          // no Program is waiting for the unit
+    AwaitingPoll,  // verified; the next poll asks the unit how far it is
+    AwaitingFrame, // that poll went out; its answer is the first report on the new data
+    Reporting,     // the unit reports its countdown; 0 means stored
 };
 
 struct TransferReport {

@@ -5,7 +5,9 @@
 namespace trivox {
 
 CurveMark MarkCurvePoint(std::uint16_t monitorRpm, const DeviceImage& image) {
-    const auto r = static_cast<std::uint8_t>(monitorRpm / 100);
+    // Above 25500 rpm the speed stands at the largest hundreds a point can hold; wrapping it
+    // would mark a low point.
+    const auto r = static_cast<std::uint8_t>(std::min(monitorRpm / 100, 255));
     const std::size_t n = std::min<std::size_t>(image[field::PocetBodu], field::kCurvePoints);
     const auto speed = [&image](std::size_t i) { return image[field::RpmAdv(i)]; };
 

@@ -39,6 +39,9 @@ inline constexpr std::size_t RpmPulsu = 66;
 inline constexpr std::size_t RpmKorekce = 67;
 inline constexpr std::size_t RevOutLedRazeni = 68;
 
+// Bytes of page 1 whose meaning is the unit's: the tool keeps and transfers them, never sets them.
+inline constexpr std::size_t kUnitOwned[] = {57, 58, 69};
+
 inline constexpr std::size_t kCurvePoints = 15;
 inline constexpr std::size_t RpmAdvFirst = 70;
 inline constexpr std::size_t AdvanceFirst = 85;

@@ -40,6 +40,10 @@ void FillUnitIdentification(DeviceImage& image) {
 VirtualUnit::VirtualUnit(const Clock& clock) : clock_(clock) {
     FillUnitIdentification(image_);
     LoadDefaults(image_);
+    // Bytes the tool never sets: a transfer that loses them shows at once.
+    image_[field::kUnitOwned[0]] = 3;
+    image_[field::kUnitOwned[1]] = 9;
+    image_[field::kUnitOwned[2]] = 1;
 }
 
 void VirtualUnit::Receive(std::span<const std::uint8_t> bytes) {

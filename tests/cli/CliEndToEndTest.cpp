@@ -128,7 +128,8 @@ TEST_F(CliAgainstUnit, ProgramFailsWhenTheUnitIsLostWhileStoring) {
     ASSERT_TRUE(finished) << "trivox-cli still waits for a unit that is gone";
     EXPECT_EQ(cli.exitCode(), 1);
     const QString err = QString::fromUtf8(cli.readAllStandardError());
-    EXPECT_TRUE(err.contains("Saving: - No connection with PC")) << err.toStdString();
+    EXPECT_TRUE(err.contains("Unit silent while saving: check the unit before riding"))
+        << err.toStdString();
 }
 
 TEST_F(CliAgainstUnit, ProgramFailsWhenTheSavingCountdownStopsMoving) {
@@ -140,7 +141,7 @@ TEST_F(CliAgainstUnit, ProgramFailsWhenTheSavingCountdownStopsMoving) {
         {"program", "--port", unit.DevicePath(), "--saving-timeout", "1", ChangedParameterFile()});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(run.out.contains("Saving:")) << run.out.toStdString();
-    EXPECT_TRUE(run.err.contains("Saving: - the unit's saving countdown stopped moving"))
+    EXPECT_TRUE(run.err.contains("Saving stopped: check the unit before riding"))
         << run.err.toStdString();
 }
 

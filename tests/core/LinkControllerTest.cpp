@@ -32,8 +32,21 @@ class LinkControllerTest : public ::testing::Test {
         }
         return -1;
     }
+    // A whole Read, so that the image holds the unit's own bytes and a Program writes at once.
+    void ReadFromUnit() {
+        link().StartRead();
+        ASSERT_GT(TickUntilSent(0x40), 0);
+        for (const std::uint8_t answer : {0xC0, 0xC1, 0xC1}) {
+            port.Queue(PageAnswer(answer, unit));
+            Tick();
+        }
+        ASSERT_EQ(link().LastTransfer().Outcome, TransferOutcome::Succeeded);
+        ASSERT_TRUE(link().UnitBytesKnown());
+        port.written.clear();
+    }
     // Runs a Program transfer up to its verification; the unit echoes and reads back faithfully.
     void ProgramUntilVerified() {
+        ReadFromUnit();
         link().StartProgram();
         ASSERT_GT(TickUntilSent(0x00), 0);
         port.Queue(PageAnswer(0x80, unit));
@@ -149,6 +162,7 @@ TEST_F(LinkControllerTest, UnitOfAnotherVersionGetsOneBoxAndNoErrorMessage) {
 }
 
 TEST_F(LinkControllerTest, ProgramAgainstAnotherVersionStopsAfterPageZero) {
+    ReadFromUnit();
     link().StartProgram();
     TickUntilSent(0x00);
     port.Queue(PageAnswer(0x80, UnitImage(47)));
@@ -208,6 +222,7 @@ TEST_F(LinkControllerTest, VerifyIgnoresOnlyTheReadProtectionByte) {
 }
 
 TEST_F(LinkControllerTest, ChangedEchoOfPageOneIsAProgramError) {
+    ReadFromUnit();
     link().StartProgram();
     TickUntilSent(0x00);
     port.Queue(PageAnswer(0x80, unit));
@@ -270,12 +285,224 @@ TEST_F(LinkControllerTest, MonitorFrameBeforeThePollDoesNotConfirmTheSaving) {
     EXPECT_EQ(link().LastTransfer().Outcome, TransferOutcome::Running);
 }
 
-TEST_F(LinkControllerTest, ProgramWithoutSavingReportEndsUnconfirmed) {
-    ProgramUntilVerified();
-    Tick(kMessageTicks + 1);
-    EXPECT_EQ(link().LastTransfer().Outcome, TransferOutcome::SavingUnconfirmed);
+TEST_F(LinkControllerTest, StoringEndsWithAnOutcomeWhateverTheUnitDoes) {
+    struct Case {
+        const char* name;
+        std::vector<std::uint16_t> countdowns; // one answered poll each, then the unit is silent
+        bool keepsAnswering;                   // the last countdown goes on being reported
+        TransferOutcome outcome;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"silent after the verification",
+         {},
+         false,
+         TransferOutcome::SavingUnitSilent,
+         "Unit silent while saving: check the unit before riding"},
+        {"silent in the middle of saving",
+         {53, 40},
+         false,
+         TransferOutcome::SavingUnitSilent,
+         "Unit silent while saving: check the unit before riding"},
+        {"countdown standing still",
+         {53, 40},
+         true,
+         TransferOutcome::SavingStalled,
+         "Saving stopped: check the unit before riding"},
+        {"stored", {53, 20, 0}, false, TransferOutcome::Succeeded, "Programing: OK"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptedPort p;
+        LinkRig r(p);
+        r.controller.SetSavingStallTicks(30);
+        r.controller.StartRead();
+        std::vector<std::uint16_t> countdowns = c.countdowns;
+        bool programmed = false;
+        std::size_t answered = 0;
+        std::vector<std::string> textsAfterOutcome;
+        for (int t = 0; t < 400 && textsAfterOutcome.size() < 60; ++t) {
+            r.Tick();
+            for (; answered < p.written.size(); ++answered) {
+                const std::uint8_t kind = p.written[answered][0];
+                if (kind == KindPoll) {
+                    if (!programmed) {
+                        continue;
+                    }
+                    if (countdowns.size() > 1 || (!countdowns.empty() && !c.keepsAnswering)) {
+                        p.Queue(SavingFrame(countdowns.front()));
+                        countdowns.erase(countdowns.begin());
+                    } else if (!countdowns.empty()) {
+                        p.Queue(SavingFrame(countdowns.front()));
+                    }
+                } else if (kind == 0x00 || kind == 0x40) {
+                    p.Queue(PageAnswer(kind ^ 0x80, unit));
+                } else {
+                    p.Queue(BuildFrame(kind ^ 0x80, r.image.page(1))); // echo or read back
+                }
+            }
+            if (r.controller.Mode() == TransferMode::Idle && !programmed &&
+                r.controller.LastTransfer().Outcome == TransferOutcome::Succeeded) {
+                programmed = true;
+                r.controller.StartProgram();
+            }
+            if (programmed && IsFinished(r.controller.LastTransfer().Outcome)) {
+                textsAfterOutcome.push_back(r.controller.Status().MessageText);
+            }
+        }
+        ASSERT_TRUE(programmed);
+        EXPECT_EQ(r.controller.LastTransfer().Kind, TransferKind::Program);
+        EXPECT_EQ(r.controller.LastTransfer().Outcome, c.outcome);
+        EXPECT_EQ(r.controller.Status().MessageText, c.text);
+        EXPECT_EQ(r.controller.Status().MessageColour,
+                  c.outcome == TransferOutcome::Succeeded ? Colour::ButtonFace : Colour::Red);
+        EXPECT_FALSE(r.controller.ProgramOkPending() && c.outcome != TransferOutcome::Succeeded);
+        EXPECT_EQ(r.controller.Storing(), StoringPhase::None);
+        // An old countdown never brings "Saving:" back once the outcome is out.
+        EXPECT_EQ(std::count(textsAfterOutcome.begin(), textsAfterOutcome.end(), "Saving:"), 0);
+    }
+}
+
+TEST_F(LinkControllerTest, SilentUnitsLastCountdownDoesNotKeepSavingOnScreen) {
+    port.Queue(SavingFrame(30)); // a unit that was storing when the tool started
+    Tick();
+    EXPECT_EQ(status().MessageText, "Saving:");
+    Tick(kSilenceLimit + kMessageTicks);
     EXPECT_FALSE(status().MessageVisible);
+}
+
+TEST_F(LinkControllerTest, FailedVerificationAfterProgramClearsThePendingFinalOk) {
+    ReadFromUnit();
+    link().StartProgram();
+    ASSERT_GT(TickUntilSent(0x00), 0);
+    port.Queue(PageAnswer(0x80, unit));
+    Tick();
+    port.Queue(BuildFrame(0x81, rig.image.page(1)));
+    Tick();
+    ASSERT_TRUE(link().ProgramOkPending());
+    Tick(30); // the verification is never answered
+    EXPECT_EQ(link().LastTransfer().Outcome, TransferOutcome::VerifyFailed);
     EXPECT_FALSE(link().ProgramOkPending());
+    port.Queue(SavingFrame(0));
+    Tick();
+    EXPECT_EQ(status().MessageText, "Verify error!");
+}
+
+TEST_F(LinkControllerTest, FirstProgramFetchesTheBytesTheUnitOwns) {
+    struct Case {
+        const char* name;
+        std::uint8_t readPermitted;
+        std::vector<std::uint8_t> requests;
+        std::array<std::uint8_t, 3> sent; // bytes 57, 58, 69 of the written page 1
+    };
+    const Case cases[] = {
+        {"unit lets the tool read", 1, {0x40, 0x41, 0x00, 0x01, 0x41}, {3, 9, 1}},
+        {"read-protected unit keeps the tool's bytes", 0, {0x40, 0x00, 0x01, 0x41}, {7, 7, 7}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptedPort p;
+        LinkRig r(p);
+        DeviceImage u = UnitImage(kFormatVersion, c.readPermitted);
+        u[57] = 3;
+        u[58] = 9;
+        u[69] = 1;
+        for (const std::size_t index : field::kUnitOwned) {
+            r.image[index] = 7;
+        }
+        EXPECT_FALSE(r.controller.UnitBytesKnown());
+        r.controller.StartProgramNow();
+        std::size_t answered = 0;
+        for (int t = 0; t < 40 && r.controller.Mode() != TransferMode::Idle; ++t) {
+            r.Tick();
+            for (; answered < p.written.size(); ++answered) {
+                const std::uint8_t kind = p.written[answered][0];
+                if (kind == 0x01) {
+                    p.Queue(BuildFrame(0x81, std::span<const std::uint8_t, kPayloadSize>(
+                                                 p.written[answered].data() + 1, kPayloadSize)));
+                } else if (kind == 0x41 && r.controller.Mode() == TransferMode::Verify) {
+                    p.Queue(BuildFrame(0xC1, r.image.page(1)));
+                } else if (kind != KindPoll) {
+                    p.Queue(PageAnswer(kind ^ 0x80, u));
+                }
+            }
+        }
+        EXPECT_EQ(RequestKindsOf(p.written), c.requests);
+        const auto written = std::find_if(p.written.begin(), p.written.end(),
+                                          [](const LinkFrame& f) { return f[0] == 0x01; });
+        ASSERT_NE(written, p.written.end());
+        EXPECT_EQ(
+            (std::array<std::uint8_t, 3>{(*written)[1 + 7], (*written)[1 + 8], (*written)[1 + 19]}),
+            c.sent);
+        // The fetch asks as a Read does: zeros, not the tool's page.
+        EXPECT_EQ(p.written[0], BuildPageRequest(0x40, DeviceImage{}, TransferMode::Read));
+        EXPECT_TRUE(r.controller.ProgramOkPending());
+        EXPECT_TRUE(r.controller.UnitBytesKnown());
+        // Another port may lead to another unit.
+        r.controller.ForgetUnit();
+        EXPECT_FALSE(r.controller.UnitBytesKnown());
+    }
+}
+
+TEST_F(LinkControllerTest, UnitFallingSilentMayComeBackAsAnotherUnit) {
+    ReadFromUnit();
+    Tick(kSilenceLimit + 1);
+    EXPECT_TRUE(status().ConnectionIndicatorVisible);
+    EXPECT_FALSE(link().UnitBytesKnown());
+}
+
+TEST_F(LinkControllerTest, VerifyOfAUnitOfAnotherVersionEndsWithTheVersionBox) {
+    port.Queue(MonitorFrameWith({{monitor_byte::UnitVersion, 45}}));
+    Tick();
+    link().StartVerify();
+    ASSERT_GT(TickUntilSent(0x41), 0);
+    port.Queue(BuildFrame(0xC1, rig.image.page(1))); // the bytes match, their meaning does not
+    Tick();
+    EXPECT_EQ(link().LastTransfer().Outcome, TransferOutcome::VersionMismatch);
+    ASSERT_EQ(rig.host.boxes.size(), 1U);
+    EXPECT_EQ(rig.host.boxes[0], "Unmatched version of PC and Ignition programs!  PC-46, IGN-45");
+    Tick();
+    EXPECT_FALSE(status().MessageVisible);
+}
+
+TEST_F(LinkControllerTest, TransfersPutTheNormalisedSetOnTheLine) {
+    // Curve points out of order and a start limiter above the limiter: normalisation mends both.
+    const auto disorder = [](DeviceImage& image) {
+        image[field::Omez1] = 200;
+        image[field::RpmAdv(0)] = 90;
+        image[field::RpmAdv(1)] = 20;
+    };
+    DeviceImage normalised = rig.image;
+    disorder(normalised);
+    Session session;
+    NormaliseParameterSet(normalised, session);
+    ASSERT_EQ(normalised[field::RpmAdv(1)], 91);
+    ASSERT_EQ(normalised[field::Omez1], 150);
+
+    // Verify and Program send the normalised page.
+    for (const bool program : {false, true}) {
+        SCOPED_TRACE(program ? "program" : "verify");
+        ScriptedPort p;
+        LinkRig r(p);
+        disorder(r.image);
+        program ? r.controller.StartProgram() : r.controller.StartVerify();
+        EXPECT_EQ(r.image, normalised);
+        EXPECT_EQ(r.host.shows, 1);
+    }
+    // Read normalises page 1 before its verification asks for it again.
+    DeviceImage u = UnitImage();
+    disorder(u);
+    link().StartRead();
+    TickUntilSent(0x40);
+    port.Queue(PageAnswer(0xC0, u));
+    Tick();
+    port.Queue(PageAnswer(0xC1, u));
+    Tick();
+    EXPECT_EQ(port.written.back(), BuildPageRequest(0x41, rig.image, TransferMode::Verify));
+    EXPECT_EQ(rig.image[field::RpmAdv(1)], 91);
+    port.Queue(PageAnswer(0xC1, u)); // the unit still holds the disorder
+    Tick(30);
+    EXPECT_EQ(link().LastTransfer().Outcome, TransferOutcome::VerifyFailed);
 }
 
 TEST_F(LinkControllerTest, ReadClearsAPendingFinalOkAtTheNextTick) {
@@ -287,15 +514,17 @@ TEST_F(LinkControllerTest, ReadClearsAPendingFinalOkAtTheNextTick) {
 }
 
 TEST_F(LinkControllerTest, ProgramStartedDuringReadDropsTheReadsLateAnswer) {
+    ReadFromUnit();
     link().StartRead();
     TickUntilSent(0x40);
     const DeviceImage before = rig.image;
     link().StartProgram();
     EXPECT_EQ(link().Mode(), TransferMode::Program);
     EXPECT_EQ(link().RequestKind(), 0x00);
+    const std::uint64_t accepted = link().Counters().PageRepliesAccepted;
     port.Queue(PageAnswer(0xC0, UnitImage(45)));
     Tick();
-    EXPECT_EQ(link().Counters().PageRepliesAccepted, 0U);
+    EXPECT_EQ(link().Counters().PageRepliesAccepted, accepted);
     EXPECT_EQ(rig.image, before);
     EXPECT_TRUE(rig.host.boxes.empty());
     EXPECT_EQ(link().Mode(), TransferMode::Program);

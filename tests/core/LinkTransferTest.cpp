@@ -38,9 +38,10 @@ TEST(LinkTransfer, EachTransferAgainstTheVirtualUnit) {
     const Case cases[] = {
         {"read", Command::Read, {0x40, 0x41, 0x41}, {0, 1, 0, 3}, "Verify: OK"},
         {"verify", Command::Verify, {0x41}, {0, 3}, "Verify: OK"},
+        // The first Program fetches the bytes the unit owns.
         {"program",
          Command::Program,
-         {0x00, 0x01, 0x41},
+         {0x40, 0x41, 0x00, 0x01, 0x41},
          {0, 1, 0, 3, 0, 1, 2, 3},
          "Programing: OK"},
     };
@@ -48,7 +49,7 @@ TEST(LinkTransfer, EachTransferAgainstTheVirtualUnit) {
         SCOPED_TRACE(c.name);
         SimRig sim;
         sim.Tick(10);
-        if (c.command != Command::Read) {
+        if (c.command == Command::Verify) {
             sim.rig.image.bytes = sim.Unit().Image().bytes; // the tool and the unit agree
         }
         sim.rig.image[field::BaseAdv] = c.command == Command::Program ? 17 : 10;
@@ -74,6 +75,13 @@ TEST(LinkTransfer, EachTransferAgainstTheVirtualUnit) {
         if (c.command == Command::Program) {
             EXPECT_EQ(sim.Unit().Image()[field::BaseAdv], 17);
             EXPECT_EQ(sim.Unit().ProgramCount(), 1);
+            // The tool never had them; the unit keeps its own.
+            EXPECT_EQ(sim.Unit().Image()[57], 3);
+            EXPECT_EQ(sim.Unit().Image()[58], 9);
+            EXPECT_EQ(sim.Unit().Image()[69], 1);
+            EXPECT_EQ(sim.rig.image.page(1).size(), 50U);
+            EXPECT_TRUE(std::equal(sim.rig.image.page(1).begin(), sim.rig.image.page(1).end(),
+                                   sim.Unit().Image().page(1).begin()));
             EXPECT_NE(std::find(texts.begin(), texts.end(), "Saving:"), texts.end());
         }
         if (c.command == Command::Read) {
@@ -104,6 +112,10 @@ TEST(LinkTransfer, FaultsOfTheUnit) {
          TransferOutcome::Succeeded},
         {"another format version", [](UnitFaults& f) { f.formatVersion = 45; }, Command::Read,
          TransferOutcome::VersionMismatch},
+        {"another format version, verify", [](UnitFaults& f) { f.formatVersion = 45; },
+         Command::Verify, TransferOutcome::VersionMismatch},
+        {"another format version, program", [](UnitFaults& f) { f.formatVersion = 45; },
+         Command::Program, TransferOutcome::VersionMismatch},
         {"read protection", [](UnitFaults& f) { f.readProtected = true; }, Command::Read,
          TransferOutcome::ReadNotPermitted},
         {"read protection does not stop programming", [](UnitFaults& f) { f.readProtected = true; },
@@ -122,6 +134,7 @@ TEST(LinkTransfer, FaultsOfTheUnit) {
         SimRig sim;
         sim.rig.image.bytes = sim.Unit().Image().bytes;
         c.fault(sim.Unit().Faults());
+        sim.Tick(7); // one poll answered, as in a window that has just started
         Start(sim.rig.controller, c.command);
         ASSERT_TRUE(sim.RunTransfer());
         EXPECT_EQ(sim.rig.controller.LastTransfer().Outcome, c.outcome);
