@@ -31,20 +31,18 @@ TEST(LinkFrame, RequestsOnTheLine) {
         {"read page 1 while reading", BuildPageRequest(0x41, image, TransferMode::Read), 0x41, 0, 0,
          0xBE},
         {"read page 1 while verifying carries page 1",
-         BuildPageRequest(0x41, image, TransferMode::Verify), 0x41, 51, 100, 0},
+         BuildPageRequest(0x41, image, TransferMode::Verify), 0x41, 51, 100, 0xE9},
         {"write page 0 carries page 0", BuildPageRequest(0x00, image, TransferMode::Program), 0x00,
-         1, 50, 0},
+         1, 50, 0xCC},
         {"write page 1 carries page 1", BuildPageRequest(0x01, image, TransferMode::Program), 0x01,
-         51, 100, 0},
+         51, 100, 0xA9},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(c.frame[0], c.kind);
         EXPECT_EQ(c.frame[1], c.firstPayload);
         EXPECT_EQ(c.frame[50], c.lastPayload);
-        if (c.check != 0) {
-            EXPECT_EQ(c.frame[51], c.check);
-        }
+        EXPECT_EQ(c.frame[51], c.check);
         EXPECT_TRUE(IsValidFrame(c.frame));
     }
     const LinkFrame poll = BuildPollFrame();

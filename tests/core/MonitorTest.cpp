@@ -231,9 +231,19 @@ TEST(CurveMarking, NearestPointWithTiesToTheLowerOne) {
         bool none;
         std::uint8_t point;
     };
-    const Case cases[] = {{0, true, 0},     {900, true, 0},   {1000, false, 0}, {1500, false, 0},
-                          {1600, false, 1}, {2500, false, 1}, {2599, false, 1}, {2600, false, 2},
-                          {3500, false, 2}, {9000, false, 2}};
+    const Case cases[] = {{0, true, 0},
+                          {900, true, 0},
+                          {1000, false, 0},
+                          {1500, false, 0},
+                          {1600, false, 1},
+                          {2500, false, 1},
+                          {2599, false, 1},
+                          {2600, false, 2},
+                          {3500, false, 2},
+                          {9000, false, 2},
+                          // Beyond 25500 rpm the speed saturates instead of wrapping to a low one.
+                          {25600, false, 2},
+                          {65535, false, 2}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.rpm);
         const CurveMark mark = MarkCurvePoint(static_cast<std::uint16_t>(c.rpm), image);
@@ -254,6 +264,7 @@ TEST(CurveMarking, PointCountFromAFileIsLimitedToFifteen) {
         image[field::PocetBodu] = count;
         EXPECT_EQ(MarkCurvePoint(20000, image), (CurveMark{14, false})) << int{count};
     }
+    EXPECT_EQ(MarkCurvePoint(30000, image), (CurveMark{14, false}));
     image[field::PocetBodu] = 0;
     EXPECT_TRUE(MarkCurvePoint(20000, image).NoPointMarked);
 }
