@@ -82,6 +82,7 @@ void TFormHlav::OpenPort() {
 
 void TFormHlav::ClosePort() {
     port_.Close();
+    controller_->ForgetUnit(); // the next port may lead to another unit
 }
 
 void TFormHlav::ShowPortCheckMarks() {

@@ -65,6 +65,17 @@ TEST_F(WindowTest, ProgramWritesWhatTheControlsShow) {
     QTest::keyClick(window.get(), Qt::Key_F9);
     ASSERT_TRUE(TickUntil([&] { return Text("LabelHlaseni") == "Programing: OK"; }, 600));
     EXPECT_EQ(ports.unit.Unit().Image()[field::BaseAdv], 17);
+    // The window never read this unit: the bytes only the unit knows are still its own.
+    const DeviceImage& unit = ports.unit.Unit().Image();
+    EXPECT_EQ((std::array{unit[57], unit[58], unit[69]}), (std::array<std::uint8_t, 3>{3, 9, 1}));
+
+    // Another port may lead to another unit: its bytes are fetched again.
+    ports.unit.Unit().Image()[58] = 44;
+    window->MenuCom1Click(2);
+    QTest::keyClick(window.get(), Qt::Key_F9);
+    ASSERT_TRUE(TickUntil([&] { return Text("LabelHlaseni") == "Programing: OK"; }, 600));
+    EXPECT_EQ(ports.unit.Unit().Image()[58], 44);
+    EXPECT_EQ(ports.unit.Unit().ProgramCount(), 2);
 }
 
 TEST_F(WindowTest, MonitorFrameFillsTheColumnAndMarksTheNearestCurvePoint) {
