@@ -78,6 +78,22 @@ TEST_F(WindowTest, ProgramWritesWhatTheControlsShow) {
     EXPECT_EQ(ports.unit.Unit().ProgramCount(), 2);
 }
 
+TEST_F(WindowTest, UnitFallingSilentWhileSavingEndsInRedInTheWindowsLanguage) {
+    ports.unit.Unit().Timing().savingMs = 60000;
+    MakeWindow({"DEUTSCH"});
+    QTest::keyClick(window.get(), Qt::Key_F9);
+    ASSERT_TRUE(TickUntil([&] { return Text("LabelHlaseni") == "Speichern:"; }, 600));
+    ports.unit.Unit().Faults().silent = true; // the unit is switched off while it stores
+    ASSERT_TRUE(TickUntil([&] { return window->Controller().Storing() == StoringPhase::None; }));
+    EXPECT_EQ(Text("LabelHlaseni"),
+              "Zündung antwortet beim Speichern nicht: Zündung vor der Fahrt prüfen");
+    EXPECT_EQ(Find<QLabel>("LabelHlaseni")->palette().color(QPalette::Window), QColor(255, 0, 0));
+    EXPECT_EQ(window->Controller().LastTransfer().Outcome, TransferOutcome::SavingUnitSilent);
+    // "Saving:" does not come back from the last countdown heard, and the warning runs out.
+    Ticks(kMessageTicks + 5);
+    EXPECT_FALSE(Shown("LabelHlaseni"));
+}
+
 TEST_F(WindowTest, MonitorFrameFillsTheColumnAndMarksTheNearestCurvePoint) {
     // A steady 1600 rpm between the default points at 1000 and 2000 rpm: point 2 is nearer.
     ports.unit.Unit().Engine().idleRpm = 1600;
