@@ -197,7 +197,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (transfer != 0) {
         image = unit.Image();
     }
-    if (transfer == 2) {
+    if (transfer != 0 && (setup & 0x10) == 0) {
         for (const std::size_t index : field::kUnitOwned) {
             image[index] = 0; // what the tool holds before it ever heard of this unit
         }

@@ -233,7 +233,11 @@ void LinkController::AcceptPageReply(const LinkFrame& frame) {
         AcceptRead(frame, page);
         break;
     case TransferMode::Verify:
-        AcceptVerify(frame, page);
+        if (fetchingUnitBytes_) {
+            AcceptUnitBytes(frame, page);
+        } else {
+            AcceptVerify(frame, page);
+        }
         break;
     case TransferMode::Program:
         if (fetchingUnitBytes_) {
@@ -336,15 +340,15 @@ void LinkController::AcceptUnitBytes(const LinkFrame& frame, std::uint8_t page) 
     if (page == 0) {
         std::copy(payload.begin(), payload.end(), image_.page(page).begin());
         identification_ = DecodeIdentification(image_);
+        NormaliseAndShow(); // the unit's identification
         const std::uint8_t unitVersion = image_[field::FormatVersion];
         unitVersion_ = unitVersion;
         if (unitVersion != kFormatVersion) {
             transferMode_ = TransferMode::Idle;
             fetchingUnitBytes_ = false;
-            NormaliseAndShow();
             EndWithVersionMismatch(unitVersion);
         } else if (image_[field::ReadPermitted] != 1) {
-            StartWriting(); // the unit keeps its page to itself: the tool's bytes go as they are
+            EndFetch(); // the unit keeps its page to itself: the tool's bytes stay as they are
         } else {
             ++requestKind_;
             attemptCount_ = 1;
@@ -356,12 +360,12 @@ void LinkController::AcceptUnitBytes(const LinkFrame& frame, std::uint8_t page) 
         image_[index] = payload[index - kPageSize];
     }
     unitBytesKnown_ = true;
-    StartWriting();
+    EndFetch();
 }
 
-void LinkController::StartWriting() {
+void LinkController::EndFetch() {
     fetchingUnitBytes_ = false;
-    requestKind_ = kFirstWriteRequest;
+    requestKind_ = transferMode_ == TransferMode::Program ? kFirstWriteRequest : kVerifyRequest;
     attemptCount_ = 1;
     SendPageRequest();
 }
@@ -400,6 +404,7 @@ void LinkController::StartVerify() {
     Prepare();
     ClearProgramOkPending();
     Start(TransferMode::Verify, TransferKind::Verify, kVerifyRequest, MsgVerify, true);
+    FetchUnitBytesFirstWhenUnknown();
 }
 
 void LinkController::StartProgram() {
@@ -415,6 +420,10 @@ void LinkController::StartProgramTransfer(bool withColon) {
     ClearProgramOkPending();
     Start(TransferMode::Program, TransferKind::Program, kFirstWriteRequest, MsgProgramming,
           withColon);
+    FetchUnitBytesFirstWhenUnknown();
+}
+
+void LinkController::FetchUnitBytesFirstWhenUnknown() {
     if (!unitBytesKnown_) {
         fetchingUnitBytes_ = true;
         requestKind_ = kFirstReadRequest;

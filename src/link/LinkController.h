@@ -44,7 +44,7 @@ class LinkController {
     void StartProgramNow();
 
     // The port now leads to a unit the tool knows nothing of (another port was opened): the next
-    // Program first fetches the bytes the unit owns.
+    // Program or Verify first fetches the bytes the unit owns.
     void ForgetUnit();
     // Whether the image holds the unit-owned bytes of page 1 as received from the unit.
     bool UnitBytesKnown() const { return unitBytesKnown_; }
@@ -79,7 +79,8 @@ class LinkController {
     void AcceptVerify(const LinkFrame& frame, std::uint8_t page);
     void AcceptProgram(const LinkFrame& frame, std::uint8_t page);
     void AcceptUnitBytes(const LinkFrame& frame, std::uint8_t page);
-    void StartWriting();
+    void FetchUnitBytesFirstWhenUnknown();
+    void EndFetch();
     void SuperviseStoring();
     void EndStoring(TransferOutcome outcome, MsgKey text);
     bool UnitHeardRecently() const { return silenceTicks_ < kSilenceLimit; }
@@ -124,8 +125,9 @@ class LinkController {
     std::uint32_t savingStillTicks_ = 0;
     std::uint16_t stalledCountdown_ = 0; // the countdown that stood still, while it still stands
 
-    // A Program sends the whole page 1, the unit's own bytes included: until the image holds
-    // them as received from this unit, a Program first reads them (fetchingUnitBytes_).
+    // A Program sends the whole page 1 and a Verify compares it, the unit's own bytes included:
+    // until the image holds them as received from this unit, both first read them
+    // (fetchingUnitBytes_), so that neither overwrites nor blames bytes no control shows.
     bool unitBytesKnown_ = false;
     bool fetchingUnitBytes_ = false;
     // The format version the unit reported last (page 0 or a monitor frame); 0 when unknown.

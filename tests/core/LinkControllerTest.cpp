@@ -194,9 +194,10 @@ TEST_F(LinkControllerTest, VerifyIgnoresOnlyTheReadProtectionByte) {
         std::size_t requests;
     };
     const Case cases[] = {
-        {"read protection byte", field::ZakazCteni, TransferOutcome::Succeeded, 1},
-        {"base advance", field::BaseAdv, TransferOutcome::VerifyFailed, 5},
-        {"last curve advance", field::Advance(14), TransferOutcome::VerifyFailed, 5},
+        // Two requests first fetch the unit's own bytes.
+        {"read protection byte", field::ZakazCteni, TransferOutcome::Succeeded, 2 + 1},
+        {"base advance", field::BaseAdv, TransferOutcome::VerifyFailed, 2 + 5},
+        {"last curve advance", field::Advance(14), TransferOutcome::VerifyFailed, 2 + 5},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -204,13 +205,13 @@ TEST_F(LinkControllerTest, VerifyIgnoresOnlyTheReadProtectionByte) {
         LinkRig r(p);
         r.controller.StartVerify();
         EXPECT_EQ(r.host.gathers, 1);
-        DeviceImage answer = r.image;
+        DeviceImage answer = UnitImage();
         answer[c.changedImageByte] ^= 0x01;
         std::size_t answered = 0;
         for (int t = 0; t < 40 && !IsFinished(r.controller.LastTransfer().Outcome); ++t) {
             r.Tick();
             for (; answered < p.written.size(); ++answered) {
-                p.Queue(PageAnswer(0xC1, answer));
+                p.Queue(PageAnswer(p.written[answered][0] ^ 0x80, answer));
             }
         }
         EXPECT_EQ(r.controller.LastTransfer().Outcome, c.outcome);
@@ -388,22 +389,47 @@ TEST_F(LinkControllerTest, FailedVerificationAfterProgramClearsThePendingFinalOk
     EXPECT_EQ(status().MessageText, "Verify error!");
 }
 
-TEST_F(LinkControllerTest, FirstProgramFetchesTheBytesTheUnitOwns) {
+TEST_F(LinkControllerTest, FirstProgramOrVerifyFetchesTheBytesTheUnitOwns) {
     struct Case {
         const char* name;
+        bool program;
         std::uint8_t readPermitted;
         std::vector<std::uint8_t> requests;
-        std::array<std::uint8_t, 3> sent; // bytes 57, 58, 69 of the written page 1
+        std::array<std::uint8_t, 3> sent; // bytes 57, 58, 69 of the last page 1 sent
+        TransferOutcome outcome;
     };
     const Case cases[] = {
-        {"unit lets the tool read", 1, {0x40, 0x41, 0x00, 0x01, 0x41}, {3, 9, 1}},
-        {"read-protected unit keeps the tool's bytes", 0, {0x40, 0x00, 0x01, 0x41}, {7, 7, 7}},
+        {"program, unit lets the tool read",
+         true,
+         1,
+         {0x40, 0x41, 0x00, 0x01, 0x41},
+         {3, 9, 1},
+         TransferOutcome::Running}, // verified, waiting for the unit to store
+        {"program, read-protected unit takes the tool's bytes",
+         true,
+         0,
+         {0x40, 0x00, 0x01, 0x41},
+         {7, 7, 7},
+         TransferOutcome::Running},
+        {"verify, unit lets the tool read",
+         false,
+         1,
+         {0x40, 0x41, 0x41},
+         {3, 9, 1},
+         TransferOutcome::Succeeded},
+        // The tool cannot know the bytes of a unit that hides them: they differ, as they do.
+        {"verify, read-protected unit",
+         false,
+         0,
+         {0x40, 0x41, 0x41, 0x41, 0x41, 0x41},
+         {7, 7, 7},
+         TransferOutcome::VerifyFailed},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ScriptedPort p;
         LinkRig r(p);
-        DeviceImage u = UnitImage(kFormatVersion, c.readPermitted);
+        DeviceImage u = UnitImage(kFormatVersion, c.readPermitted); // a unit that stores writes
         u[57] = 3;
         u[58] = 9;
         u[69] = 1;
@@ -411,33 +437,27 @@ TEST_F(LinkControllerTest, FirstProgramFetchesTheBytesTheUnitOwns) {
             r.image[index] = 7;
         }
         EXPECT_FALSE(r.controller.UnitBytesKnown());
-        r.controller.StartProgramNow();
+        c.program ? r.controller.StartProgramNow() : r.controller.StartVerify();
         std::size_t answered = 0;
         for (int t = 0; t < 40 && r.controller.Mode() != TransferMode::Idle; ++t) {
             r.Tick();
             for (; answered < p.written.size(); ++answered) {
-                const std::uint8_t kind = p.written[answered][0];
-                if (kind == 0x01) {
-                    p.Queue(BuildFrame(0x81, std::span<const std::uint8_t, kPayloadSize>(
-                                                 p.written[answered].data() + 1, kPayloadSize)));
-                } else if (kind == 0x41 && r.controller.Mode() == TransferMode::Verify) {
-                    p.Queue(BuildFrame(0xC1, r.image.page(1)));
-                } else if (kind != KindPoll) {
-                    p.Queue(PageAnswer(kind ^ 0x80, u));
+                const LinkFrame& request = p.written[answered];
+                if (request[0] == 0x01) {
+                    std::copy_n(request.begin() + 1, kPayloadSize, u.page(1).begin());
+                }
+                if (request[0] != KindPoll) {
+                    p.Queue(PageAnswer(request[0] ^ 0x80, u));
                 }
             }
         }
         EXPECT_EQ(RequestKindsOf(p.written), c.requests);
-        const auto written = std::find_if(p.written.begin(), p.written.end(),
-                                          [](const LinkFrame& f) { return f[0] == 0x01; });
-        ASSERT_NE(written, p.written.end());
-        EXPECT_EQ(
-            (std::array<std::uint8_t, 3>{(*written)[1 + 7], (*written)[1 + 8], (*written)[1 + 19]}),
-            c.sent);
+        EXPECT_EQ(r.controller.LastTransfer().Outcome, c.outcome);
+        const LinkFrame& last = p.written.back();
+        EXPECT_EQ((std::array<std::uint8_t, 3>{last[1 + 7], last[1 + 8], last[1 + 19]}), c.sent);
         // The fetch asks as a Read does: zeros, not the tool's page.
         EXPECT_EQ(p.written[0], BuildPageRequest(0x40, DeviceImage{}, TransferMode::Read));
-        EXPECT_TRUE(r.controller.ProgramOkPending());
-        EXPECT_TRUE(r.controller.UnitBytesKnown());
+        EXPECT_EQ(r.controller.UnitBytesKnown(), c.program || c.readPermitted == 1);
         // Another port may lead to another unit.
         r.controller.ForgetUnit();
         EXPECT_FALSE(r.controller.UnitBytesKnown());
@@ -452,6 +472,7 @@ TEST_F(LinkControllerTest, UnitFallingSilentMayComeBackAsAnotherUnit) {
 }
 
 TEST_F(LinkControllerTest, VerifyOfAUnitOfAnotherVersionEndsWithTheVersionBox) {
+    ReadFromUnit();
     port.Queue(MonitorFrameWith({{monitor_byte::UnitVersion, 45}}));
     Tick();
     link().StartVerify();

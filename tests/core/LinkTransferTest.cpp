@@ -37,8 +37,8 @@ TEST(LinkTransfer, EachTransferAgainstTheVirtualUnit) {
     };
     const Case cases[] = {
         {"read", Command::Read, {0x40, 0x41, 0x41}, {0, 1, 0, 3}, "Verify: OK"},
-        {"verify", Command::Verify, {0x41}, {0, 3}, "Verify: OK"},
-        // The first Program fetches the bytes the unit owns.
+        // The first Verify or Program fetches the bytes the unit owns.
+        {"verify", Command::Verify, {0x40, 0x41, 0x41}, {0, 3}, "Verify: OK"},
         {"program",
          Command::Program,
          {0x40, 0x41, 0x00, 0x01, 0x41},
@@ -51,6 +51,9 @@ TEST(LinkTransfer, EachTransferAgainstTheVirtualUnit) {
         sim.Tick(10);
         if (c.command == Command::Verify) {
             sim.rig.image.bytes = sim.Unit().Image().bytes; // the tool and the unit agree
+            for (const std::size_t index : field::kUnitOwned) {
+                sim.rig.image[index] = 0; // except where the tool cannot know
+            }
         }
         sim.rig.image[field::BaseAdv] = c.command == Command::Program ? 17 : 10;
         sim.port.written.clear();
