@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "lang/Messages.h"
+#include "link/Colour.h"
 #include "link/LinkHost.h"
 #include "params/DeviceImage.h"
 #include "params/Identification.h"
@@ -57,6 +58,7 @@ class TFormHlav : public QMainWindow, public LinkHost {
   public:
     static constexpr QSize kDefaultSize{834, 879};
     static constexpr int kTickMs = 55;
+    static constexpr Colour kRpmBarColour = Colour::Magenta;
 
     explicit TFormHlav(const WindowOptions& options = {}, QWidget* parent = nullptr);
     ~TFormHlav() override;
@@ -144,6 +146,7 @@ class TFormHlav : public QMainWindow, public LinkHost {
     std::unique_ptr<Monitor> monitor_;
     std::unique_ptr<LinkController> controller_;
     std::uint64_t monitorFramesShown_ = 0;
+    bool readoutsGreyed_ = false;
     QTimer* timer1_ = nullptr;
 
     // Controls the window's code addresses directly; the rest are found by object name.

@@ -379,7 +379,7 @@ QWidget* TFormHlav::BuildMonitorColumn() {
             gaugeRpm_->setTextVisible(false);
             gaugeRpm_->setFixedHeight(16);
             gaugeRpm_->setMaximumWidth(241);
-            SetBarColour(gaugeRpm_, ToQColor(Colour::Magenta));
+            SetBarColour(gaugeRpm_, ToQColor(kRpmBarColour));
             RetainSizeWhenHidden(gaugeRpm_);
             layout->addWidget(gaugeRpm_);
             continue;

@@ -109,27 +109,36 @@ void TFormHlav::ShowLinkStatus() {
 }
 
 void TFormHlav::ShowMonitorReadouts() {
-    // Only a new frame rewrites the readouts: the placeholders a language switch puts up while
-    // the unit is silent must stand until the unit answers again.
-    if (monitor_->FramesAccepted() == monitorFramesShown_) {
+    // While the connection indicator shows, the readouts keep the texts of the last frame but lose
+    // their colours and are drawn grey: a green "is running" must not stand beside "No
+    // connection".
+    const bool stale = controller_->Status().ConnectionIndicatorVisible;
+    // Only a new frame rewrites the texts: the placeholders a language switch puts up while the
+    // unit is silent must stand until the unit answers again.
+    const bool newFrame = monitor_->FramesAccepted() != monitorFramesShown_;
+    if (!newFrame && stale == readoutsGreyed_) {
         return;
     }
     monitorFramesShown_ = monitor_->FramesAccepted();
+    readoutsGreyed_ = stale;
     for (const LabelView& view : monitor_->Labels()) {
         auto* label = qobject_cast<QLabel*>(Control(view.objectName));
         if (label == nullptr) {
             continue;
         }
-        label->setText(QString::fromStdString(view.caption));
-        // The warnings keep their own red background.
-        if (label != labelVersion_ && label != labelEeDataErr_) {
-            SetBackground(label, view.colour);
+        if (newFrame) {
+            label->setText(QString::fromStdString(view.caption));
+            if (view.visible) {
+                label->setVisible(*view.visible);
+            }
         }
-        if (view.visible) {
-            label->setVisible(*view.visible);
-        }
+        SetBackground(label, stale ? Colour::ButtonFace : view.colour);
+        SetTextGreyed(label, stale);
     }
-    gaugeRpm_->setValue(monitor_->RpmGauge());
+    if (newFrame) {
+        gaugeRpm_->setValue(monitor_->RpmGauge());
+    }
+    SetBarColour(gaugeRpm_, stale ? GreyedColour() : ToQColor(kRpmBarColour));
 }
 
 void TFormHlav::ShowCurveMark() {
