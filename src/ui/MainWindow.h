@@ -48,6 +48,8 @@ struct WindowOptions {
     QMap<int, QString> portDevices;
     // nullptr: the system's serial ports and the built-in virtual unit.
     PortProvider* ports = nullptr;
+    // Where the system's ports look for the serial adapters.
+    QString deviceDirectory = QStringLiteral("/dev");
     // Tests leave the 55 ms timer stopped and call Tick() themselves.
     bool timerRunning = true;
 };
@@ -124,6 +126,7 @@ class TFormHlav : public QMainWindow, public LinkHost {
     void OpenPort();
     void ClosePort();
     void ShowPortCheckMarks();
+    void ShowPortCaptions();
     void OnPortLost(const QString& device, const QString& reason);
 
     // Copying the core's output onto the widgets.
@@ -131,6 +134,8 @@ class TFormHlav : public QMainWindow, public LinkHost {
     void ShowMonitorReadouts();
     void ShowCurveMark();
     QWidget* Control(std::string_view objectName) const;
+    // A row of the message table in the current language.
+    QString Message(MsgKey key) const;
 
     // State of the run.
     DeviceImage image_;
