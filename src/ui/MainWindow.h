@@ -148,6 +148,7 @@ class TFormHlav : public QMainWindow, public LinkHost {
     std::unique_ptr<PortProvider> ownPorts_;
     PortProvider* ports_ = nullptr;
     ActivePort port_;
+    QString openedDevice_; // what the chosen number meant when its port was opened
     std::unique_ptr<Monitor> monitor_;
     std::unique_ptr<LinkController> controller_;
     std::uint64_t monitorFramesShown_ = 0;

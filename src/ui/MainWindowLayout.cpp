@@ -100,6 +100,7 @@ void TFormHlav::BuildMenus() {
     connect(menuCom, &QMenu::aboutToShow, this, [this] {
         ports_->Refresh();
         ShowPortCaptions();
+        ShowPortCheckMarks();
     });
     for (int number = 1; number <= kPortCount; ++number) {
         QAction* item = menuCom->addAction(QString());

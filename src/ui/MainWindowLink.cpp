@@ -58,6 +58,7 @@ void TFormHlav::OpenPort() {
     SerialPort* target =
         simulated_ ? &ports_->SimulatedUnit() : ports_->NumberedPort(session_.ComPort);
     port_.Select(target);
+    openedDevice_ = simulated_ ? QString() : ports_->DevicePath(session_.ComPort);
     const PortOpenResult result = target != nullptr ? port_.Open() : PortOpenResult{};
     // A chosen item that did not open loses the check mark its click gave it, before the box.
     ShowPortCheckMarks();
@@ -82,10 +83,12 @@ void TFormHlav::ClosePort() {
 }
 
 void TFormHlav::ShowPortCheckMarks() {
-    // The check mark stands beside the port that is open, or nowhere.
+    // The check mark stands beside the port that is open, or nowhere: after the menu looked the
+    // devices up again, at the number that means the open device now.
     const bool open = port_.IsOpen();
     for (int number = 1; number <= kPortCount; ++number) {
-        menuCom_.at(number - 1)->setChecked(open && !simulated_ && session_.ComPort == number);
+        const QString device = ports_->DevicePath(static_cast<std::uint8_t>(number));
+        menuCom_.at(number - 1)->setChecked(open && !simulated_ && device == openedDevice_);
     }
     menuSimulated_->setChecked(open && simulated_);
 }

@@ -27,8 +27,12 @@ SerialPort* SystemPorts::NumberedPort(std::uint8_t number) {
     if (number < PortMap::kFirstPort || number > PortMap::kLastPort) {
         return nullptr;
     }
-    serial_.SetDevice(devices_.at(number - PortMap::kFirstPort));
+    serial_.SetDevice(DevicePath(number));
     return &serial_;
+}
+
+QString SystemPorts::DevicePath(std::uint8_t number) const {
+    return devices_.value(number - PortMap::kFirstPort);
 }
 
 QString SystemPorts::DescribePort(std::uint8_t number, const QString& missingText) const {

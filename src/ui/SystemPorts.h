@@ -28,6 +28,7 @@ class SystemPorts : public QObject, public PortProvider {
 
     void Refresh() override;
     SerialPort* NumberedPort(std::uint8_t number) override;
+    QString DevicePath(std::uint8_t number) const override;
     QString DescribePort(std::uint8_t number, const QString& missingText) const override;
     SerialPort& SimulatedUnit() override { return simulated_; }
     // Pins a number to a device (--com N=DEVICE); takes effect at once.

@@ -2,6 +2,7 @@
 // stands for /dev, so that adapters can be plugged in while the window runs.
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
@@ -82,10 +83,15 @@ TEST_F(ComMenuTest, AnItemOpensTheDeviceItShowedAndTheNextOpeningShowsTheNewOrde
     menu = OpenComMenu();
     EXPECT_EQ(DeviceShown(1), Device("ttyUSB0"));
     EXPECT_EQ(DeviceShown(2), Device("ttyS0"));
+    EXPECT_FALSE(Item(1)->isChecked()) << "number 1 no longer means the open device";
+    EXPECT_TRUE(Item(2)->isChecked());
+    const QString picture = QDir(TRIVOX_SCREENSHOT_DIR).filePath("com-menu.png");
+    EXPECT_TRUE(menu->grab().save(picture)) << picture.toStdString();
     Item(1)->trigger();
     menu->hide();
     EXPECT_TRUE(PollsReach(adapter));
     EXPECT_TRUE(Item(1)->isChecked());
+    EXPECT_FALSE(Item(2)->isChecked());
 }
 
 TEST_F(ComMenuTest, APinnedNumberKeepsItsDeviceAcrossOpenings) {

@@ -43,8 +43,11 @@ class TestPorts : public PortProvider {
         return number == refusedNumber ? static_cast<SerialPort*>(&refusing) : &unit;
     }
     void Refresh() override {} // the numbers keep their ports
-    QString DescribePort(std::uint8_t number, const QString&) const override {
+    QString DevicePath(std::uint8_t number) const override {
         return QString("/dev/ttyTEST%1").arg(number - 1);
+    }
+    QString DescribePort(std::uint8_t number, const QString&) const override {
+        return DevicePath(number);
     }
     SerialPort& SimulatedUnit() override { return simulated; }
 
