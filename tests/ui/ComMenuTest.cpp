@@ -10,6 +10,7 @@
 
 #include "PtyPair.h"
 #include "WindowFixture.h"
+#include "platform/QtSerialPort.h"
 
 namespace trivox::test {
 namespace {
@@ -140,6 +141,24 @@ TEST_F(ComMenuTest, OurOwnTextsFollowTheLanguage) {
         EXPECT_EQ(simulated->statusTip(), c.hint);
         EXPECT_EQ(DeviceShown(2), Device("ttyS1") + ' ' + c.missing);
     }
+}
+
+TEST_F(ComMenuTest, ARefusedOpenIsExplainedInTheLanguageAndLeavesNoItemChecked) {
+    Plug("ttyS0", builtIn);
+    QtSerialPort otherProgram;
+    otherProgram.SetDevice(adapter.PortPath());
+    ASSERT_TRUE(otherProgram.Open().ok);
+    MakeWindow({"DEUTSCH"}, {{2, adapter.PortPath()}});
+    ModalBoxCloser closer;
+    closer.Arm();
+    Item(2)->trigger();
+    EXPECT_EQ(closer.boxesSeen, 1);
+    EXPECT_TRUE(closer.informativeText.startsWith(adapter.PortPath()));
+    EXPECT_TRUE(closer.informativeText.contains(adapter.PortPath() +
+                                                " wird von einem anderen Programm benutzt"))
+        << closer.informativeText.toStdString();
+    EXPECT_FALSE(Item(1)->isChecked());
+    EXPECT_FALSE(Item(2)->isChecked());
 }
 
 TEST_F(ComMenuTest, ALostPortIsReportedInTheLanguageAndLosesItsCheckMark) {
