@@ -63,10 +63,6 @@ QString PortMap::DevicePath(int number) const {
 #endif
 }
 
-QString PortMap::DescribePort(int number) const {
-    return DevicePath(number);
-}
-
 QStringList PortMap::DefaultDevices() const {
     const QDir directory(deviceDirectory_);
     QStringList devices = AdaptersNamed(directory, QStringLiteral("ttyUSB*"));

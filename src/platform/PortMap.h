@@ -28,9 +28,8 @@ class PortMap {
     QMap<int, QString> Overrides() const { return overrides_; }
 
     // The device to open for a number; empty for 0 and out-of-range numbers: nothing to open.
+    // Looks at the device folder each time: an adapter plugged in moves the numbers.
     QString DevicePath(int number) const;
-    // The text shown beside the number in the Com menu; empty when there is nothing to show.
-    QString DescribePort(int number) const;
 
   private:
     QStringList DefaultDevices() const;

@@ -53,7 +53,8 @@ PortOpenResult QtSerialPort::Open() {
     if (!port_.open(QIODevice::ReadWrite)) {
         QString reason = port_.errorString();
         if (port_.error() == QSerialPort::PermissionError) {
-            reason += QStringLiteral(". ") + DeviceAccessHint(device_);
+            const std::uint8_t language = messages_ ? messages_->LanguageIndex() : 0;
+            reason += QStringLiteral(". ") + DeviceAccessHint(device_, language);
         }
         result.reason = reason.toStdString();
         port_.clearError();

@@ -6,6 +6,7 @@
 #include <QSerialPort>
 #include <QString>
 
+#include "lang/Messages.h"
 #include "link/SerialPort.h"
 
 namespace trivox {
@@ -24,6 +25,8 @@ class QtSerialPort : public QObject, public SerialPort {
     // nothing. Takes effect at the next Open; an open port stays as it is.
     void SetDevice(const QString& devicePath);
     QString Device() const { return device_; }
+    // The table whose language the hints of a refused open take; without one they are English.
+    void SetMessages(const MessageTable* messages) { messages_ = messages; }
 
     // Closes the port first if it is open. With no device set, opens nothing and returns
     // ok = false with empty device and reason: there is nothing to tell the user.
@@ -48,6 +51,7 @@ class QtSerialPort : public QObject, public SerialPort {
     QSerialPort port_;
     QString device_;
     QString openDevice_; // the device of the open port, for the loss report
+    const MessageTable* messages_ = nullptr;
 };
 
 } // namespace trivox

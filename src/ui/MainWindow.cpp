@@ -27,7 +27,7 @@ TFormHlav::TFormHlav(const WindowOptions& options, QWidget* parent) : QMainWindo
     setObjectName("FormHlav");
     ports_ = options.ports;
     if (ports_ == nullptr) {
-        auto systemPorts = std::make_unique<SystemPorts>();
+        auto systemPorts = std::make_unique<SystemPorts>(messages_, options.deviceDirectory);
         connect(systemPorts.get(), &SystemPorts::PortLost, this, &TFormHlav::OnPortLost);
         for (auto device = options.portDevices.cbegin(); device != options.portDevices.cend();
              ++device) {

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "lang/Messages.h"
+#include "link/Colour.h"
 #include "link/LinkHost.h"
 #include "params/DeviceImage.h"
 #include "params/Identification.h"
@@ -47,6 +48,8 @@ struct WindowOptions {
     QMap<int, QString> portDevices;
     // nullptr: the system's serial ports and the built-in virtual unit.
     PortProvider* ports = nullptr;
+    // Where the system's ports look for the serial adapters.
+    QString deviceDirectory = QStringLiteral("/dev");
     // Tests leave the 55 ms timer stopped and call Tick() themselves.
     bool timerRunning = true;
 };
@@ -57,6 +60,7 @@ class TFormHlav : public QMainWindow, public LinkHost {
   public:
     static constexpr QSize kDefaultSize{834, 879};
     static constexpr int kTickMs = 55;
+    static constexpr Colour kRpmBarColour = Colour::Magenta;
 
     explicit TFormHlav(const WindowOptions& options = {}, QWidget* parent = nullptr);
     ~TFormHlav() override;
@@ -122,6 +126,7 @@ class TFormHlav : public QMainWindow, public LinkHost {
     void OpenPort();
     void ClosePort();
     void ShowPortCheckMarks();
+    void ShowPortCaptions();
     void OnPortLost(const QString& device, const QString& reason);
 
     // Copying the core's output onto the widgets.
@@ -129,6 +134,8 @@ class TFormHlav : public QMainWindow, public LinkHost {
     void ShowMonitorReadouts();
     void ShowCurveMark();
     QWidget* Control(std::string_view objectName) const;
+    // A row of the message table in the current language.
+    QString Message(MsgKey key) const;
 
     // State of the run.
     DeviceImage image_;
@@ -141,9 +148,11 @@ class TFormHlav : public QMainWindow, public LinkHost {
     std::unique_ptr<PortProvider> ownPorts_;
     PortProvider* ports_ = nullptr;
     ActivePort port_;
+    QString openedDevice_; // what the chosen number meant when its port was opened
     std::unique_ptr<Monitor> monitor_;
     std::unique_ptr<LinkController> controller_;
     std::uint64_t monitorFramesShown_ = 0;
+    bool readoutsGreyed_ = false;
     QTimer* timer1_ = nullptr;
 
     // Controls the window's code addresses directly; the rest are found by object name.

@@ -55,6 +55,10 @@ QWidget* TFormHlav::Control(std::string_view objectName) const {
     return findChild<QWidget*>(FromUtf8(objectName));
 }
 
+QString TFormHlav::Message(MsgKey key) const {
+    return QString::fromStdString(messages_[key]);
+}
+
 void TFormHlav::ApplyLanguage() {
     messages_.Apply(session_.LanguageIndex);
     const bool unitSilent = !labelSpojeni_->isHidden();
@@ -65,6 +69,10 @@ void TFormHlav::ApplyLanguage() {
             }
         }
     }
+    // Texts of our own that the control texts do not hold.
+    menuSimulated_->setText(Message(MsgSimulatedUnit));
+    SetHint(menuSimulated_, Message(MsgSimulatedUnitHint));
+    ShowPortCaptions();
     // The language menu's check marks come with the language commands.
     for (const ControlText& text : ControlTexts(session_.LanguageIndex)) {
         if (text.onlyWhileDisconnected && !unitSilent) {

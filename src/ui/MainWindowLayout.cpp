@@ -95,15 +95,15 @@ void TFormHlav::BuildMenus() {
     menuCom->setObjectName("MenuCom");
     menuCom->menuAction()->setObjectName("MenuComTitle");
     SetHint(menuCom->menuAction(), "Set number of com");
+    // The captions name each number's device as the system has it when the menu opens; the
+    // language brings the simulated unit's caption and hint.
+    connect(menuCom, &QMenu::aboutToShow, this, [this] {
+        ports_->Refresh();
+        ShowPortCaptions();
+        ShowPortCheckMarks();
+    });
     for (int number = 1; number <= kPortCount; ++number) {
-        // "Com &1" … "Com &9", "Com 1&0": the last digit is the mnemonic.
-        QString caption = QString("Com %1").arg(number);
-        caption.insert(caption.size() - 1, '&');
-        const QString device = ports_->DescribePort(static_cast<std::uint8_t>(number));
-        if (!device.isEmpty()) {
-            caption += '\t' + device;
-        }
-        QAction* item = menuCom->addAction(caption);
+        QAction* item = menuCom->addAction(QString());
         item->setObjectName(QString("MenuCom%1").arg(number));
         item->setCheckable(true);
         SetHint(item, QString("Set com %1").arg(number));
@@ -111,10 +111,9 @@ void TFormHlav::BuildMenus() {
         menuCom_.at(number - 1) = item;
     }
     menuCom->addSeparator();
-    menuSimulated_ = menuCom->addAction("Simulated unit");
+    menuSimulated_ = menuCom->addAction(QString());
     menuSimulated_->setObjectName("MenuSimulated");
     menuSimulated_->setCheckable(true);
-    SetHint(menuSimulated_, "Connect to the virtual unit built into this tool");
     connect(menuSimulated_, &QAction::triggered, this, &TFormHlav::MenuSimulatedClick);
 
     QMenu* menuDevice = menuBar()->addMenu("&Ignition");
@@ -379,7 +378,7 @@ QWidget* TFormHlav::BuildMonitorColumn() {
             gaugeRpm_->setTextVisible(false);
             gaugeRpm_->setFixedHeight(16);
             gaugeRpm_->setMaximumWidth(241);
-            SetBarColour(gaugeRpm_, ToQColor(Colour::Magenta));
+            SetBarColour(gaugeRpm_, ToQColor(kRpmBarColour));
             RetainSizeWhenHidden(gaugeRpm_);
             layout->addWidget(gaugeRpm_);
             continue;

@@ -44,14 +44,12 @@ void TFormHlav::ShowVersionMismatch(const std::string& text) {
 void TFormHlav::MenuCom1Click(int number) {
     session_.ComPort = static_cast<std::uint8_t>(number);
     simulated_ = false;
-    ShowPortCheckMarks();
     ClosePort();
     OpenPort();
 }
 
 void TFormHlav::MenuSimulatedClick() {
     simulated_ = true;
-    ShowPortCheckMarks();
     ClosePort();
     OpenPort();
 }
@@ -60,18 +58,18 @@ void TFormHlav::OpenPort() {
     SerialPort* target =
         simulated_ ? &ports_->SimulatedUnit() : ports_->NumberedPort(session_.ComPort);
     port_.Select(target);
-    if (target == nullptr) {
+    openedDevice_ = simulated_ ? QString() : ports_->DevicePath(session_.ComPort);
+    const PortOpenResult result = target != nullptr ? port_.Open() : PortOpenResult{};
+    // A chosen item that did not open loses the check mark its click gave it, before the box.
+    ShowPortCheckMarks();
+    if (target == nullptr || result.ok) {
         return; // port number 0: nothing to open, nothing to report
     }
-    const PortOpenResult result = port_.Open();
-    if (result.ok) {
-        return;
-    }
-    QMessageBox box(QMessageBox::Warning, windowTitle(),
-                    QString::fromStdString(messages_[MsgComOpenError]), QMessageBox::Ok, this);
+    QMessageBox box(QMessageBox::Warning, windowTitle(), Message(MsgComOpenError), QMessageBox::Ok,
+                    this);
     QString details = QString::fromStdString(result.device);
     if (details.isEmpty()) {
-        details = tr("Com %1 has no device on this computer.").arg(session_.ComPort);
+        details = Message(MsgComNoDevice).arg(session_.ComPort);
     }
     if (!result.reason.empty()) {
         details += "\n" + QString::fromStdString(result.reason);
@@ -86,14 +84,36 @@ void TFormHlav::ClosePort() {
 }
 
 void TFormHlav::ShowPortCheckMarks() {
+    // The check mark stands beside the port that is open, or nowhere: after the menu looked the
+    // devices up again, at the number that means the open device now.
+    const bool open = port_.IsOpen();
     for (int number = 1; number <= kPortCount; ++number) {
-        menuCom_.at(number - 1)->setChecked(!simulated_ && session_.ComPort == number);
+        const QString device = ports_->DevicePath(static_cast<std::uint8_t>(number));
+        menuCom_.at(number - 1)->setChecked(open && !simulated_ && device == openedDevice_);
     }
-    menuSimulated_->setChecked(simulated_);
+    menuSimulated_->setChecked(open && simulated_);
+}
+
+void TFormHlav::ShowPortCaptions() {
+    const QString missing = Message(MsgComDeviceMissing);
+    for (int number = 1; number <= kPortCount; ++number) {
+        // "Com &1" … "Com &9", "Com 1&0": the last digit is the mnemonic.
+        QString caption = QString("Com %1").arg(number);
+        caption.insert(caption.size() - 1, '&');
+        const QString device = ports_->DescribePort(static_cast<std::uint8_t>(number), missing);
+        if (!device.isEmpty()) {
+            caption += '\t' + device;
+        }
+        menuCom_.at(number - 1)->setText(caption);
+    }
 }
 
 void TFormHlav::OnPortLost(const QString& device, const QString& reason) {
-    QMessageBox::warning(this, windowTitle(), device + "\n" + reason);
+    ShowPortCheckMarks();
+    QMessageBox box(QMessageBox::Warning, windowTitle(), Message(MsgPortLost), QMessageBox::Ok,
+                    this);
+    box.setInformativeText(device + "\n" + reason);
+    box.exec();
 }
 
 void TFormHlav::ShowLinkStatus() {
@@ -110,27 +130,36 @@ void TFormHlav::ShowLinkStatus() {
 }
 
 void TFormHlav::ShowMonitorReadouts() {
-    // Only a new frame rewrites the readouts: the placeholders a language switch puts up while
-    // the unit is silent must stand until the unit answers again.
-    if (monitor_->FramesAccepted() == monitorFramesShown_) {
+    // While the connection indicator shows, the readouts keep the texts of the last frame but lose
+    // their colours and are drawn grey: a green "is running" must not stand beside "No
+    // connection".
+    const bool stale = controller_->Status().ConnectionIndicatorVisible;
+    // Only a new frame rewrites the texts: the placeholders a language switch puts up while the
+    // unit is silent must stand until the unit answers again.
+    const bool newFrame = monitor_->FramesAccepted() != monitorFramesShown_;
+    if (!newFrame && stale == readoutsGreyed_) {
         return;
     }
     monitorFramesShown_ = monitor_->FramesAccepted();
+    readoutsGreyed_ = stale;
     for (const LabelView& view : monitor_->Labels()) {
         auto* label = qobject_cast<QLabel*>(Control(view.objectName));
         if (label == nullptr) {
             continue;
         }
-        label->setText(QString::fromStdString(view.caption));
-        // The warnings keep their own red background.
-        if (label != labelVersion_ && label != labelEeDataErr_) {
-            SetBackground(label, view.colour);
+        if (newFrame) {
+            label->setText(QString::fromStdString(view.caption));
+            if (view.visible) {
+                label->setVisible(*view.visible);
+            }
         }
-        if (view.visible) {
-            label->setVisible(*view.visible);
-        }
+        SetBackground(label, stale ? Colour::ButtonFace : view.colour);
+        SetTextGreyed(label, stale);
     }
-    gaugeRpm_->setValue(monitor_->RpmGauge());
+    if (newFrame) {
+        gaugeRpm_->setValue(monitor_->RpmGauge());
+    }
+    SetBarColour(gaugeRpm_, stale ? GreyedColour() : ToQColor(kRpmBarColour));
 }
 
 void TFormHlav::ShowCurveMark() {

@@ -30,6 +30,13 @@ std::uint8_t LowByte(int value) {
     return static_cast<std::uint8_t>(value & 0xFF);
 }
 
+// A choice control with nothing selected stands for a byte no item stands for: keep that byte.
+void GatherChoice(std::uint8_t& byte, int selected) {
+    if (selected >= 0) {
+        byte = LowByte(selected);
+    }
+}
+
 } // namespace
 
 void TFormHlav::GatherControls() {
@@ -47,7 +54,7 @@ void TFormHlav::GatherControls() {
     const std::uint8_t bike = p[field::Bike];
     if (bike == 0) {
         p[field::PocPalcu] = PocPalcuCodeFromItem(comboBoxPocPalcu_->currentIndex());
-        p[field::Polarita] = LowByte(radioGroupPolarita_->ItemIndex());
+        GatherChoice(p[field::Polarita], radioGroupPolarita_->ItemIndex());
     } else if (bike <= 5) {
         const int polarity = bike <= 3 ? 0 : 2;
         p[field::PocPalcu] = 1;
@@ -59,8 +66,8 @@ void TFormHlav::GatherControls() {
     p[field::LedRazeni] = RpmToByte(Position(upDownLedRazeni_));
     p[field::Clutch1] = MsToByte(Position(upDownClutch1_));
     p[field::Clutch2] = MsToByte(Position(upDownClutch2_));
-    p[field::Input1] = LowByte(radioGroupInput1_->ItemIndex());
-    p[field::Input2] = LowByte(radioGroupInput2_->ItemIndex());
+    GatherChoice(p[field::Input1], radioGroupInput1_->ItemIndex());
+    GatherChoice(p[field::Input2], radioGroupInput2_->ItemIndex());
     p[field::ZakazCteni] = checkBoxZakazCteni_->isChecked() ? 1 : 0;
     p[field::RpmPulsu] = LowByte(Position(upDownRpmPulsu_));
     p[field::RpmKorekce] = CorrectionToByte(Position(upDownRpmKorekce_));
@@ -74,9 +81,9 @@ void TFormHlav::GatherControls() {
 void TFormHlav::ShowParameterSet() {
     const DeviceImage& p = image_;
     // The spinners show the value within their ranges; the byte itself is not changed by showing.
-    if (const auto item = BikeItemFromCode(p[field::Bike])) {
-        comboBoxBike_->setCurrentIndex(*item);
-    }
+    // A keying code without an item selects nothing, so that gathering keeps the code instead of
+    // storing whichever item was selected before.
+    comboBoxBike_->setCurrentIndex(BikeItemFromCode(p[field::Bike]).value_or(-1));
     upDownPocetBodu_->setValue(p[field::PocetBodu]);
     upDownBaseAdv_->setValue(p[field::BaseAdv]);
     upDownOmez1_->setValue(ByteToRpm(p[field::Omez1]));

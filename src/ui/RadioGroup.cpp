@@ -1,7 +1,5 @@
 #include "ui/RadioGroup.h"
 
-#include <algorithm>
-
 #include <QButtonGroup>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -53,12 +51,16 @@ int RadioGroup::ItemIndex() const {
 }
 
 void RadioGroup::SetItemIndex(int index) {
-    const QList<QAbstractButton*> all = buttons_->buttons();
-    if (all.isEmpty()) {
+    if (QAbstractButton* button = buttons_->button(index)) {
+        button->setChecked(true);
         return;
     }
-    const int clamped = std::clamp(index, 0, static_cast<int>(all.size()) - 1);
-    all.at(clamped)->setChecked(true);
+    // An exclusive group refuses to uncheck its checked button; lift the exclusivity meanwhile.
+    if (QAbstractButton* checked = buttons_->checkedButton()) {
+        buttons_->setExclusive(false);
+        checked->setChecked(false);
+        buttons_->setExclusive(true);
+    }
 }
 
 } // namespace trivox

@@ -18,8 +18,10 @@ class RadioGroup : public QGroupBox {
 
     void SetItems(const QStringList& items);
     QStringList Items() const;
+    // The checked item, or -1 when none is.
     int ItemIndex() const;
-    // An index beyond the items selects the last item; the byte behind it is not changed.
+    // An index outside the items (a byte no item stands for) leaves every button unchecked, so
+    // that nothing pretends to be chosen and gathering keeps the byte.
     void SetItemIndex(int index);
 
   signals:

@@ -2,20 +2,45 @@
 
 namespace trivox {
 
-SystemPorts::SystemPorts(QObject* parent) : QObject(parent) {
+SystemPorts::SystemPorts(const MessageTable& messages, const QString& deviceDirectory,
+                         QObject* parent)
+    : QObject(parent), map_(deviceDirectory) {
+    serial_.SetMessages(&messages);
     connect(&serial_, &QtSerialPort::PortLost, this, &SystemPorts::PortLost);
+    Refresh();
+}
+
+void SystemPorts::Refresh() {
+    devices_.clear();
+    for (int number = PortMap::kFirstPort; number <= PortMap::kLastPort; ++number) {
+        devices_ << map_.DevicePath(number);
+    }
+    facts_ = LookUpDevices(devices_);
+}
+
+void SystemPorts::SetDevice(int number, const QString& device) {
+    map_.SetOverride(number, device);
+    Refresh();
 }
 
 SerialPort* SystemPorts::NumberedPort(std::uint8_t number) {
     if (number < PortMap::kFirstPort || number > PortMap::kLastPort) {
         return nullptr;
     }
-    serial_.SetDevice(map_.DevicePath(number));
+    serial_.SetDevice(DevicePath(number));
     return &serial_;
 }
 
-QString SystemPorts::DescribePort(std::uint8_t number) const {
-    return map_.DescribePort(number);
+QString SystemPorts::DevicePath(std::uint8_t number) const {
+    return devices_.value(number - PortMap::kFirstPort);
+}
+
+QString SystemPorts::DescribePort(std::uint8_t number, const QString& missingText) const {
+    if (number < PortMap::kFirstPort || number > PortMap::kLastPort) {
+        return {};
+    }
+    const int index = number - PortMap::kFirstPort;
+    return DescribeDevice(devices_.at(index), facts_.at(index), missingText);
 }
 
 } // namespace trivox

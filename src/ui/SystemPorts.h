@@ -3,8 +3,11 @@
 // the virtual unit in memory running on the wall clock.
 
 #include <QObject>
-#include <memory>
+#include <QStringList>
+#include <array>
 
+#include "lang/Messages.h"
+#include "platform/DeviceDescription.h"
 #include "platform/PortMap.h"
 #include "platform/QtSerialPort.h"
 #include "sim/Clock.h"
@@ -17,18 +20,28 @@ class SystemPorts : public QObject, public PortProvider {
     Q_OBJECT
 
   public:
-    explicit SystemPorts(QObject* parent = nullptr);
+    // messages: the window's table, for the hints of a port that refuses to open.
+    // deviceDirectory: where the adapters are looked for.
+    explicit SystemPorts(const MessageTable& messages,
+                         const QString& deviceDirectory = QStringLiteral("/dev"),
+                         QObject* parent = nullptr);
 
+    void Refresh() override;
     SerialPort* NumberedPort(std::uint8_t number) override;
-    QString DescribePort(std::uint8_t number) const override;
+    QString DevicePath(std::uint8_t number) const override;
+    QString DescribePort(std::uint8_t number, const QString& missingText) const override;
     SerialPort& SimulatedUnit() override { return simulated_; }
-    void SetDevice(int number, const QString& device) { map_.SetOverride(number, device); }
+    // Pins a number to a device (--com N=DEVICE); takes effect at once.
+    void SetDevice(int number, const QString& device);
 
   signals:
     void PortLost(const QString& device, const QString& reason);
 
   private:
     PortMap map_;
+    // The numbers' devices and what the system knew of them at the last Refresh.
+    QStringList devices_;
+    QList<DeviceFacts> facts_;
     QtSerialPort serial_;
     SteadyClock clock_;
     SimulatedPort simulated_{clock_};

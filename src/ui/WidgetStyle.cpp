@@ -63,7 +63,25 @@ void SetBarColour(QWidget* gauge, const QColor& colour) {
     palette.setColor(QPalette::Highlight, colour);
     // The percentage stays readable on the light bar colours.
     palette.setColor(QPalette::HighlightedText, Qt::black);
-    gauge->setPalette(palette);
+    if (palette != gauge->palette()) {
+        gauge->setPalette(palette);
+    }
+}
+
+QColor GreyedColour() {
+    return QApplication::palette().color(QPalette::Disabled, QPalette::WindowText);
+}
+
+void SetTextGreyed(QWidget* widget, bool greyed) {
+    const QPalette standard = QApplication::palette();
+    QPalette palette = widget->palette();
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::WindowText,
+                         greyed ? GreyedColour() : standard.color(group, QPalette::WindowText));
+    }
+    if (palette != widget->palette()) { // called every tick: no repaint when nothing changed
+        widget->setPalette(palette);
+    }
 }
 
 QString MnemonicAsRichText(const QString& caption) {

@@ -25,6 +25,12 @@ void SetFieldColour(QWidget* field, Colour colour);
 // The colour of a bar gauge's bar.
 void SetBarColour(QWidget* gauge, const QColor& colour);
 
+// The grey of text that no longer holds: the palette's colour for disabled text.
+QColor GreyedColour();
+// Draws a widget's text greyed, or normal again, while it stays enabled: its enabled state
+// belongs to the interlocks.
+void SetTextGreyed(QWidget* widget, bool greyed);
+
 // A caption with "&" before its mnemonic letter, as rich text with that letter underlined, for
 // labels that show a mnemonic without a control of their own.
 QString MnemonicAsRichText(const QString& caption);

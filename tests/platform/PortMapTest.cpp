@@ -52,9 +52,6 @@ TEST(PortMap, AdaptersComeFirstInNumericOrderThenTheBuiltInPorts) {
         AddEntries(devices, c.present);
         const PortMap map(devices.path());
         EXPECT_EQ(NumbersOneToTen(devices, map), c.expected);
-        for (int number = PortMap::kFirstPort; number <= PortMap::kLastPort; ++number) {
-            EXPECT_EQ(map.DescribePort(number), map.DevicePath(number));
-        }
     }
 }
 
@@ -76,7 +73,7 @@ TEST(PortMap, AnOverridePinsOneNumberAndCanBeRemoved) {
     map.SetOverride(1, QStringLiteral("/dev/serial/by-id/usb-adapter"));
     map.SetOverride(10, QStringLiteral("/dev/pts/7"));
     EXPECT_EQ(map.DevicePath(1), QStringLiteral("/dev/serial/by-id/usb-adapter"));
-    EXPECT_EQ(map.DescribePort(10), QStringLiteral("/dev/pts/7"));
+    EXPECT_EQ(map.DevicePath(10), QStringLiteral("/dev/pts/7"));
     EXPECT_EQ(map.DevicePath(2), devices.filePath(QStringLiteral("ttyS0")))
         << "other numbers keep the default";
 
@@ -91,7 +88,6 @@ TEST(PortMap, NumbersOutsideOneToTenMeanNoPort) {
         SCOPED_TRACE(number);
         map.SetOverride(number, QStringLiteral("/dev/pts/3"));
         EXPECT_TRUE(map.DevicePath(number).isEmpty());
-        EXPECT_TRUE(map.DescribePort(number).isEmpty());
     }
     EXPECT_TRUE(map.Overrides().isEmpty());
 }

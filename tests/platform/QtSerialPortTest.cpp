@@ -156,32 +156,63 @@ TEST_F(QtSerialPortOnPty, ASecondOpenOfTheDeviceSaysWhoHoldsIt) {
     EXPECT_TRUE(afterRelease.ok) << afterRelease.reason;
 }
 
-// Without the permission, the user learns which group to join. The device is given to the
-// group "dialout" as serial adapters are, and opened as "nobody" in a child process, since root
-// may open anything.
-TEST_F(QtSerialPortOnPty, AnUnpermittedOpenNamesTheOwningGroup) {
+TEST_F(QtSerialPortOnPty, TheHintOfARefusedOpenFollowsTheLanguage) {
+    OpenPort();
+    MessageTable messages;
+    QtSerialPort other;
+    other.SetDevice(unit.PortPath());
+    other.SetMessages(&messages);
+    for (const Language language : {Language::German, Language::Czech, Language::English}) {
+        const auto index = static_cast<std::uint8_t>(language);
+        SCOPED_TRACE(int{index});
+        messages.Apply(index);
+        const std::string busy = QString::fromStdString(MessageText(MsgPortBusy, index))
+                                     .arg(unit.PortPath())
+                                     .toStdString();
+        const PortOpenResult refused = other.Open();
+        EXPECT_FALSE(refused.ok);
+        EXPECT_NE(refused.reason.find(busy), std::string::npos) << refused.reason;
+    }
+}
+
+// Without the permission, the user learns what to do: join the group that owns the device, or,
+// when that group is root's, use the usual group or a udev rule. The device is given to the group
+// as serial adapters are, and opened as "nobody" in a child process, since root may open anything.
+TEST_F(QtSerialPortOnPty, AnUnpermittedOpenSaysWhichGroupGivesAccess) {
     const group* dialout = getgrnam("dialout");
     if (dialout == nullptr) {
         GTEST_SKIP() << "this system has no group dialout";
     }
+    struct Case {
+        gid_t owner;
+        const char* hintHas;
+        const char* hintLacks;
+    };
+    const Case cases[] = {
+        {dialout->gr_gid, "group \"dialout\" that owns it", "udev"},
+        {0, "udev rule", "-aG root"},
+    };
     const QByteArray path = QFile::encodeName(unit.PortPath());
-    ASSERT_EQ(chown(path.constData(), 0, dialout->gr_gid), 0);
-    ASSERT_EQ(chmod(path.constData(), 0660), 0);
-
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(
-        {
-            if (setgid(65534) != 0 || setuid(65534) != 0) {
-                std::exit(2);
-            }
-            QtSerialPort stranger;
-            stranger.SetDevice(unit.PortPath());
-            const PortOpenResult refused = stranger.Open();
-            std::fprintf(stderr, "%s\n", refused.reason.c_str());
-            const bool named = refused.reason.find("group \"dialout\"") != std::string::npos;
-            std::exit(!refused.ok && refused.device == path.toStdString() && named ? 0 : 1);
-        },
-        testing::ExitedWithCode(0), "not allowed to use");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.hintHas);
+        ASSERT_EQ(chown(path.constData(), 0, c.owner), 0);
+        ASSERT_EQ(chmod(path.constData(), 0660), 0);
+        EXPECT_EXIT(
+            {
+                if (setgid(65534) != 0 || setuid(65534) != 0) {
+                    std::exit(2);
+                }
+                QtSerialPort stranger;
+                stranger.SetDevice(unit.PortPath());
+                const PortOpenResult refused = stranger.Open();
+                std::fprintf(stderr, "%s\n", refused.reason.c_str());
+                const bool told = refused.reason.find(c.hintHas) != std::string::npos &&
+                                  refused.reason.find(c.hintLacks) == std::string::npos;
+                std::exit(!refused.ok && refused.device == path.toStdString() && told ? 0 : 1);
+            },
+            testing::ExitedWithCode(0), "not allowed to use");
+    }
 }
 
 TEST(QtSerialPort, AMissingDeviceGivesPathAndReason) {

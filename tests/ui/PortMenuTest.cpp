@@ -16,23 +16,40 @@ TEST_F(WindowTest, ComItemsShowTheirDeviceAndCarryOneCheckMark) {
     EXPECT_TRUE(ports.unit.IsOpen());
 }
 
-TEST_F(WindowTest, PortThatWillNotOpenIsReportedWithDeviceAndReasonAndStaysChosen) {
+TEST_F(WindowTest, PortThatWillNotOpenIsReportedAndLeavesNoItemChecked) {
     MakeWindow();
     ports.refusedNumber = 2;
     ModalBoxCloser closer;
+    bool checkedDuringBox = true;
+    closer.beforeClose = [&] { checkedDuringBox = Find<QAction>("MenuCom2")->isChecked(); };
     closer.Arm();
     Find<QAction>("MenuCom2")->trigger();
     EXPECT_EQ(closer.boxesSeen, 1);
     EXPECT_EQ(closer.text, "Com opening error!");
     EXPECT_TRUE(closer.informativeText.contains("/dev/ttyTEST2"));
     EXPECT_TRUE(closer.informativeText.contains("dialout"));
-    EXPECT_EQ(window->CurrentSession().ComPort, 2);
-    EXPECT_TRUE(Find<QAction>("MenuCom2")->isChecked());
-    EXPECT_FALSE(ports.unit.IsOpen()); // the old port was closed first
+    EXPECT_EQ(window->CurrentSession().ComPort, 2); // the choice is kept for the next start
+    EXPECT_FALSE(ports.unit.IsOpen());              // the old port was closed first
+    EXPECT_FALSE(checkedDuringBox);
+    for (int number = 1; number <= 10; ++number) {
+        EXPECT_FALSE(Find<QAction>(QString("MenuCom%1").arg(number))->isChecked()) << number;
+    }
+    EXPECT_FALSE(Find<QAction>("MenuSimulated")->isChecked());
 
     // The link goes on without a port: silence, then the indicator.
     Ticks(19);
     EXPECT_TRUE(Shown("LabelSpojeni"));
+}
+
+TEST_F(WindowTest, NumberWithoutADeviceIsToldInTheLanguage) {
+    MakeWindow({"DEUTSCH"});
+    ports.refusedNumber = 2;
+    ports.refusing.answer = {}; // no device behind the number: nothing was tried
+    ModalBoxCloser closer;
+    closer.Arm();
+    Find<QAction>("MenuCom2")->trigger();
+    EXPECT_EQ(closer.boxesSeen, 1);
+    EXPECT_EQ(closer.informativeText, "Com 2 hat auf diesem Computer kein Gerät.");
 }
 
 TEST_F(WindowTest, PortErrorAtStartUpIsShownAndStartUpCompletesWhileTicksRun) {

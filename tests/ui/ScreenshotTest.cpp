@@ -23,6 +23,13 @@ TEST_F(WindowTest, SavesScreenshotsAtStartUpAndWithLiveData) {
     QApplication::processEvents(); // the layout follows the new texts, as between real ticks
     const QString live = QDir(folder).filePath("window-live.png");
     EXPECT_TRUE(window->grab().save(live)) << live.toStdString();
+
+    // The unit falls silent: the last readouts stay, greyed, beside the connection indicator.
+    ports.unit.Unit().Faults().silent = true;
+    ASSERT_TRUE(TickUntil([&] { return Shown("LabelSpojeni"); }));
+    QApplication::processEvents();
+    const QString silent = QDir(folder).filePath("window-silent.png");
+    EXPECT_TRUE(window->grab().save(silent)) << silent.toStdString();
 }
 
 } // namespace

@@ -22,15 +22,16 @@ namespace trivox::test {
 
 class RefusingPort : public SerialPort {
   public:
-    PortOpenResult Open() override {
-        return {false, "/dev/ttyTEST2", "Permission denied: the user is not in group dialout"};
-    }
+    PortOpenResult Open() override { return answer; }
     void Close() override {}
     bool IsOpen() const override { return false; }
     std::size_t BytesQueued() override { return 0; }
     std::size_t Read(std::span<std::uint8_t>) override { return 0; }
     void Write(const LinkFrame&) override {}
     void WaitUntilSent() override {}
+
+    PortOpenResult answer{false, "/dev/ttyTEST2",
+                          "Permission denied: the user is not in group dialout"};
 };
 
 class TestPorts : public PortProvider {
@@ -41,8 +42,12 @@ class TestPorts : public PortProvider {
         }
         return number == refusedNumber ? static_cast<SerialPort*>(&refusing) : &unit;
     }
-    QString DescribePort(std::uint8_t number) const override {
+    void Refresh() override {} // the numbers keep their ports
+    QString DevicePath(std::uint8_t number) const override {
         return QString("/dev/ttyTEST%1").arg(number - 1);
+    }
+    QString DescribePort(std::uint8_t number, const QString&) const override {
+        return DevicePath(number);
     }
     SerialPort& SimulatedUnit() override { return simulated; }
 
