@@ -53,7 +53,9 @@ void TFormHlav::GatherControls() {
     // The keyings of particular models fix the ignitions per revolution and the polarity.
     const std::uint8_t bike = p[field::Bike];
     if (bike == 0) {
-        p[field::PocPalcu] = PocPalcuCodeFromItem(comboBoxPocPalcu_->currentIndex());
+        if (comboBoxPocPalcu_->currentIndex() >= 0) {
+            p[field::PocPalcu] = PocPalcuCodeFromItem(comboBoxPocPalcu_->currentIndex());
+        }
         GatherChoice(p[field::Polarita], radioGroupPolarita_->ItemIndex());
     } else if (bike <= 5) {
         const int polarity = bike <= 3 ? 0 : 2;
@@ -90,7 +92,10 @@ void TFormHlav::ShowParameterSet() {
     upDownOmez2_->setValue(ByteToRpm(p[field::Omez2]));
     upDownRetard_->setValue(p[field::Retard]);
     radioGroupPolarita_->SetItemIndex(p[field::Polarita]);
-    comboBoxPocPalcu_->setCurrentIndex(PocPalcuItemFromCode(p[field::PocPalcu]));
+    // Codes 4 and above have no item either: shown unselected, kept by gathering.
+    const std::uint8_t ignitions = p[field::PocPalcu];
+    comboBoxPocPalcu_->setCurrentIndex(ignitions < kPocPalcuItems ? PocPalcuItemFromCode(ignitions)
+                                                                  : -1);
     upDownLedRazeni_->setValue(ByteToRpm(p[field::LedRazeni]));
     upDownClutch1_->setValue(ByteToMs(p[field::Clutch1]));
     upDownClutch2_->setValue(ByteToMs(p[field::Clutch2]));

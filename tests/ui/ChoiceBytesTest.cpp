@@ -63,6 +63,25 @@ TEST_F(WindowTest, KeyingCodeDecidesPolarityAndIgnitionsWhetherOrNotItHasAnItem)
     }
 }
 
+TEST_F(WindowTest, IgnitionsCodeWithoutAnItemIsShownUnselectedAndKept) {
+    MakeWindow();
+    auto* ignitions = Find<QComboBox>("ComboBoxPocPalcu");
+    DeviceImage& image = window->Image();
+    image[field::Bike] = 0; // the user's choice, not the keying's
+    for (const std::uint8_t code : {4, 5, 255}) {
+        SCOPED_TRACE(int{code});
+        ignitions->setCurrentIndex(2);
+        image[field::PocPalcu] = code;
+        window->ShowParameterSet();
+        EXPECT_EQ(ignitions->currentIndex(), -1);
+        window->GatherControls();
+        EXPECT_EQ(image[field::PocPalcu], code);
+    }
+    image[field::PocPalcu] = 0; // camshaft: an item of its own
+    window->ShowParameterSet();
+    EXPECT_EQ(ignitions->currentIndex(), 3);
+}
+
 TEST_F(WindowTest, ChoiceByteOutsideItsGroupIsShownUncheckedAndKept) {
     struct Case {
         const char* group;
