@@ -400,6 +400,8 @@ QWidget* TFormHlav::BuildStatusArea() {
 
     labelHlaseni_ = AddLabel("LabelHlaseni", "", kStatusPixels, true);
     labelHlaseni_->setContentsMargins(2, 0, 2, 0);
+    // A long warning wraps within the column instead of widening the window.
+    labelHlaseni_->setWordWrap(true);
     gaugeProgram_ = new QProgressBar(this);
     gaugeProgram_->setObjectName("CGaugeProgram");
     gaugeProgram_->setRange(0, 3);
