@@ -10,6 +10,7 @@
 
 #include "link/LinkController.h"
 #include "params/Interlocks.h"
+#include "params/KeyingRule.h"
 #include "params/ParameterCodes.h"
 #include "ui/LogoWidget.h"
 #include "ui/MainWindow.h"
@@ -51,18 +52,19 @@ void TFormHlav::GatherControls() {
     p[field::Retard] = LowByte(Position(upDownRetard_));
 
     // The keyings of particular models fix the ignitions per revolution and the polarity.
-    const std::uint8_t bike = p[field::Bike];
-    if (bike == 0) {
+    switch (ApplyKeyingRule(p)) {
+    case KeyingEffect::UserChooses:
         if (comboBoxPocPalcu_->currentIndex() >= 0) {
             p[field::PocPalcu] = PocPalcuCodeFromItem(comboBoxPocPalcu_->currentIndex());
         }
         GatherChoice(p[field::Polarita], radioGroupPolarita_->ItemIndex());
-    } else if (bike <= 5) {
-        const int polarity = bike <= 3 ? 0 : 2;
-        p[field::PocPalcu] = 1;
-        comboBoxPocPalcu_->setCurrentIndex(0);
-        p[field::Polarita] = static_cast<std::uint8_t>(polarity);
-        radioGroupPolarita_->SetItemIndex(polarity);
+        break;
+    case KeyingEffect::Fixed:
+        comboBoxPocPalcu_->setCurrentIndex(PocPalcuItemFromCode(p[field::PocPalcu]));
+        radioGroupPolarita_->SetItemIndex(p[field::Polarita]);
+        break;
+    case KeyingEffect::Kept:
+        break;
     }
 
     p[field::LedRazeni] = RpmToByte(Position(upDownLedRazeni_));
