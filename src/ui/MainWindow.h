@@ -14,7 +14,6 @@
 #include "link/Colour.h"
 #include "link/LinkHost.h"
 #include "params/DeviceImage.h"
-#include "params/Identification.h"
 #include "params/ParameterFields.h"
 #include "params/Session.h"
 #include "ui/ActivePort.h"

@@ -39,7 +39,8 @@ void TFormHlav::BuildPanels() {
     page->setContentsMargins(6, 4, 6, 2);
     page->setSpacing(4);
 
-    // Made in the order Tab walks them: tool bar, curve, the settings' two columns.
+    // Made in the order Tab walks them: tool bar, curve, the settings' two columns (the monitor
+    // and status panels hold nothing Tab stops at).
     auto* top = new QHBoxLayout;
     BuildCommands(central);
     top->addWidget(toolBar_);
