@@ -17,7 +17,8 @@ enum class Compose : std::uint8_t {
     FileLabel,     // the File menu's caption + ":"
     Mnemonic,      // "&" + message
     MessageSuffix, // message + suffix (the suffix is texts[0])
-    PortItems      // one hint per port item: text + " " + number
+    PortItems,     // one hint per port item: text + " " + number
+    TestReadouts   // one caption per test readout: "Test" + number + text
 };
 
 struct Row {
@@ -28,6 +29,7 @@ struct Row {
     Compose compose = Compose::None;
     MsgKey message = MsgKeyCount;
     bool onlyWhileDisconnected = false;
+    bool onlyAtStartUp = false;
 };
 
 constexpr TextProperty kCaption = TextProperty::Caption;
@@ -282,6 +284,29 @@ const std::array kRows = std::to_array<Row>({
      0,
      {"Set com", "Com-Anschluß auswahl", "installer com", "Nastavení komunikace na port com"},
      Compose::PortItems},
+    {{"LabelRpm1", "LabelRpm2"}, kCaption, 0, Same("RPM")},
+    {{"LabelClutch1"}, kCaption, 0, Same("Clutch master time [ms]")},
+    {{"LabelClutch2"}, kCaption, 0, Same("Clutch master pause [ms]")},
+    {{"ComboBoxBike", "ComboBoxPocPalcu"}, kHint, 0, Same("Type of keying")},
+    {{"LabelRpm"}, kCaption, 0, Same("RPM = ---"), Compose::None, MsgKeyCount, false, true},
+    {{"LabelNapeti"}, kCaption, 0, Same("U = --- [V]"), Compose::None, MsgKeyCount, false, true},
+    {{"LabelKillSwitch"},
+     kCaption,
+     0,
+     Same("Kill switch = ---"),
+     Compose::None,
+     MsgKeyCount,
+     false,
+     true},
+    {{"LabelEeDataErr"},
+     kCaption,
+     0,
+     Same("Programmed data error"),
+     Compose::None,
+     MsgKeyCount,
+     false,
+     true},
+    {{}, kCaption, 0, Same(" = ---"), Compose::TestReadouts, MsgKeyCount, false, true},
     {{"MenuZpet"}, kCaption, 0, {"Undo", "Zurück", "Undo", "Zpět"}},
     {{"MenuZnovu"}, kCaption, 0, {"Redo", "Wieder", "Redo", "Znovu"}},
 });
@@ -290,6 +315,10 @@ const std::array kRows = std::to_array<Row>({
 constexpr std::array<std::string_view, 10> kPortItems = {
     "MenuCom1", "MenuCom2", "MenuCom3", "MenuCom4", "MenuCom5",
     "MenuCom6", "MenuCom7", "MenuCom8", "MenuCom9", "MenuCom10"};
+
+constexpr std::array<std::string_view, 8> kTestReadouts = {"LabelTest1", "LabelTest2", "LabelTest3",
+                                                           "LabelTest4", "LabelTest5", "LabelTest6",
+                                                           "LabelTest7", "LabelTest8"};
 
 constexpr Texts kWindowTitleBefore = {"Programming of ", "Programmierung der ", "Programation de ",
                                       "Programování jednotky "};
@@ -309,6 +338,7 @@ std::string RowText(const Row& row, std::size_t language) {
                std::string(row.texts[0]);
     case Compose::None:
     case Compose::PortItems:
+    case Compose::TestReadouts:
         break;
     }
     return std::string(row.texts.at(language));
@@ -328,9 +358,17 @@ std::vector<ControlText> ControlTexts(std::uint8_t languageIndex) {
             }
             continue;
         }
+        if (row.compose == Compose::TestReadouts) {
+            for (std::size_t test = 1; test <= kTestReadouts.size(); ++test) {
+                texts.push_back({kTestReadouts.at(test - 1), kCaption, 0,
+                                 "Test" + std::to_string(test) + text, false, true});
+            }
+            continue;
+        }
         for (std::string_view target : row.targets) {
             if (!target.empty()) {
-                texts.push_back({target, row.property, row.item, text, row.onlyWhileDisconnected});
+                texts.push_back({target, row.property, row.item, text, row.onlyWhileDisconnected,
+                                 row.onlyAtStartUp});
             }
         }
     }

@@ -27,6 +27,9 @@ struct ControlText {
     // The input readouts get their placeholder only while the unit is silent; otherwise the
     // monitor's last values stand.
     bool onlyWhileDisconnected = false;
+    // The no-data captions of the readouts the monitor fills in every language alike: set once
+    // as the window is made, never by a later switch, which would wipe a value shown.
+    bool onlyAtStartUp = false;
 
     friend bool operator==(const ControlText&, const ControlText&) = default;
 };

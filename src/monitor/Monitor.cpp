@@ -27,9 +27,9 @@ Colour VoltageColour(std::uint16_t millivolts) {
     return Colour::ButtonFace;
 }
 
-LabelView Label(std::string_view objectName, std::string caption,
-                Colour colour = Colour::ButtonFace, std::optional<bool> visible = std::nullopt) {
-    return LabelView{objectName, std::move(caption), colour, visible};
+LabelView Label(Readout readout, std::string caption, Colour colour = Colour::ButtonFace,
+                std::optional<bool> visible = std::nullopt) {
+    return LabelView{ReadoutObjectName(readout), std::move(caption), colour, visible, readout};
 }
 
 Colour FlagColour(bool flag, Colour when) {
@@ -68,7 +68,7 @@ void Monitor::ShowMonitor() {
 
     std::vector<LabelView> labels;
     labels.reserve(25);
-    labels.push_back(Label("LabelRpm", FormatText("RPM = %d ", monitorRpm_)));
+    labels.push_back(Label(Readout::Rpm, FormatText("RPM = %d ", monitorRpm_)));
 
     const int advance = m.Byte(mb::AdvanceNow) - 100;
     const int maximum = m.Byte(mb::AdvanceMax);
@@ -76,35 +76,36 @@ void Monitor::ShowMonitor() {
         turning && !m.Flag(mb::BasicAdvance)
             ? FormatText(" = %d%s /max %d%s", advance, kDegree, maximum, kDegree)
             : " = " + t[MsgBasic];
-    labels.push_back(Label("LabelMon_Advance", t[MsgAdvance] + advanceText,
+    labels.push_back(Label(Readout::Advance, t[MsgAdvance] + advanceText,
                            advance >= maximum ? Colour::Yellow : Colour::ButtonFace));
 
     const std::uint16_t millivolts = m.Word(mb::Voltage);
-    labels.push_back(
-        Label("LabelNapeti", "U = " + FormatVolts(millivolts) + " [V]", VoltageColour(millivolts)));
+    labels.push_back(Label(Readout::Voltage, "U = " + FormatVolts(millivolts) + " [V]",
+                           VoltageColour(millivolts)));
 
-    labels.push_back(Label("LabelMonStartLimiterOut",
+    labels.push_back(Label(Readout::StartLimiter,
                            t[MsgStartLimiter] + ": " + yesNo(mb::StartLimiter),
                            FlagColour(m.Flag(mb::StartLimiter), Colour::Magenta)));
-    labels.push_back(Label("LabelMonHardLimiter", t[MsgLimiter] + " - " + yesNo(mb::Limiter),
+    labels.push_back(Label(Readout::Limiter, t[MsgLimiter] + " - " + yesNo(mb::Limiter),
                            FlagColour(m.Flag(mb::Limiter), Colour::Red)));
-    labels.push_back(Label("LabelMonLedRazeni", t[MsgShiftLight] + " - " + yesNo(mb::ShiftLight),
+    labels.push_back(Label(Readout::ShiftLight, t[MsgShiftLight] + " - " + yesNo(mb::ShiftLight),
                            FlagColour(m.Flag(mb::ShiftLight), Colour::Yellow)));
-    labels.push_back(Label("LabelClutchMon", t[MsgClutchMaster] + " - " + yesNo(mb::ClutchMaster),
+    labels.push_back(Label(Readout::ClutchMaster,
+                           t[MsgClutchMaster] + " - " + yesNo(mb::ClutchMaster),
                            FlagColour(m.Flag(mb::ClutchMaster), Colour::Red)));
-    labels.push_back(Label("LabelMonRetard", t[MsgRetard] + " - " + yesNo(mb::RetardActive),
+    labels.push_back(Label(Readout::Retard, t[MsgRetard] + " - " + yesNo(mb::RetardActive),
                            FlagColour(m.Flag(mb::RetardActive), Colour::Cyan)));
-    labels.push_back(Label("LabelBlocking", t[MsgMotorOff] + " - " + yesNo(mb::MotorOff),
+    labels.push_back(Label(Readout::MotorOff, t[MsgMotorOff] + " - " + yesNo(mb::MotorOff),
                            FlagColour(m.Flag(mb::MotorOff), Colour::Red)));
     // The same words in every language.
-    labels.push_back(Label("LabelKillSwitch", "Kill switch - " + yesNo(mb::KillSwitch),
+    labels.push_back(Label(Readout::KillSwitch, "Kill switch - " + yesNo(mb::KillSwitch),
                            FlagColour(m.Flag(mb::KillSwitch), Colour::Red)));
-    labels.push_back(Label("LabelMonInput1In", t[MsgInput] + " 1: " + yesNo(mb::Input1Active),
+    labels.push_back(Label(Readout::Input1, t[MsgInput] + " 1: " + yesNo(mb::Input1Active),
                            FlagColour(m.Flag(mb::Input1Active), Colour::Magenta)));
-    labels.push_back(Label("LabelMonInput2In", t[MsgInput] + " 2: " + yesNo(mb::Input2Active),
+    labels.push_back(Label(Readout::Input2, t[MsgInput] + " 2: " + yesNo(mb::Input2Active),
                            FlagColour(m.Flag(mb::Input2Active), Colour::Cyan)));
     // Joined with " - " like the other states; the state text brings a leading blank of its own.
-    labels.push_back(Label("LabelSnimac",
+    labels.push_back(Label(Readout::Pickup,
                            t[MsgPickup] + " - " + (turning ? t[MsgRunning] : t[MsgNoSignal]),
                            FlagColour(turning, Colour::Green)));
 
@@ -116,26 +117,23 @@ void Monitor::ShowMonitor() {
     }
     const bool polarityRejected = monitorRpm_ != 0 && !m.Flag(mb::PolarityAccepted);
     labels.push_back(
-        Label("LabelPolaritaMer", std::move(polarity), FlagColour(polarityRejected, Colour::Red)));
+        Label(Readout::Polarity, std::move(polarity), FlagColour(polarityRejected, Colour::Red)));
 
     const std::uint8_t unitVersion = m.Byte(mb::UnitVersion);
     const bool versionMatches = unitVersion == kFormatVersion;
-    labels.push_back(Label("LabelVersion",
+    labels.push_back(Label(Readout::VersionMismatch,
                            versionMatches ? std::string{} : VersionMismatchText(t, unitVersion),
                            Colour::Red, !versionMatches));
 
     savingCountdown_ = m.Word(mb::SavingCountdown);
 
     labels.push_back(
-        Label("LabelEeDataErr", "Programmed data error", Colour::Red, m.Flag(mb::DataError)));
-    labels.push_back(Label("LabelPocetProgramovani",
+        Label(Readout::DataError, "Programmed data error", Colour::Red, m.Flag(mb::DataError)));
+    labels.push_back(Label(Readout::ProgramCount,
                            t[MsgProgramCount] + std::to_string(m.Word(mb::ProgramCount))));
 
-    static constexpr std::array<std::string_view, 8> kTestLabels{
-        "LabelTest1", "LabelTest2", "LabelTest3", "LabelTest4",
-        "LabelTest5", "LabelTest6", "LabelTest7", "LabelTest8"};
-    for (std::size_t i = 0; i < kTestLabels.size(); ++i) {
-        labels.push_back(Label(kTestLabels.at(i),
+    for (std::size_t i = 0; i < kTestReadouts; ++i) {
+        labels.push_back(Label(TestReadout(i),
                                FormatText("Test%zu = %d ", i + 1, m.Word(mb::TestFirst + 2 * i))));
     }
     labels_ = std::move(labels);
@@ -148,18 +146,18 @@ void Monitor::MarkCurvePoint() {
 std::vector<LabelView> MonitorPlaceholders(const MessageTable& messages) {
     const MessageTable& t = messages;
     return {
-        Label("LabelMon_Advance", t[MsgAdvance] + "= --- [" + kDegree + "]"),
-        Label("LabelMonStartLimiterOut", t[MsgStartLimiter] + ": ---"),
-        Label("LabelMonHardLimiter", t[MsgLimiter] + ": ---"),
-        Label("LabelMonLedRazeni", t[MsgShiftLight] + ": ---"),
-        Label("LabelClutchMon", t[MsgClutchMaster] + ": ---"),
-        Label("LabelMonRetard", t[MsgRetard] + ": ---"),
-        Label("LabelBlocking", t[MsgMotorOff] + ": ---"),
-        Label("LabelPocetProgramovani", t[MsgProgramCount] + " ---"),
-        Label("LabelSnimac", t[MsgPickup] + ": ---"),
-        Label("LabelPolaritaMer", t[MsgPolarity] + ": ---"),
-        Label("LabelMonInput1In", t[MsgInput] + " 1: ---"),
-        Label("LabelMonInput2In", t[MsgInput] + " 2: ---"),
+        Label(Readout::Advance, t[MsgAdvance] + "= --- [" + kDegree + "]"),
+        Label(Readout::StartLimiter, t[MsgStartLimiter] + ": ---"),
+        Label(Readout::Limiter, t[MsgLimiter] + ": ---"),
+        Label(Readout::ShiftLight, t[MsgShiftLight] + ": ---"),
+        Label(Readout::ClutchMaster, t[MsgClutchMaster] + ": ---"),
+        Label(Readout::Retard, t[MsgRetard] + ": ---"),
+        Label(Readout::MotorOff, t[MsgMotorOff] + ": ---"),
+        Label(Readout::ProgramCount, t[MsgProgramCount] + " ---"),
+        Label(Readout::Pickup, t[MsgPickup] + ": ---"),
+        Label(Readout::Polarity, t[MsgPolarity] + ": ---"),
+        Label(Readout::Input1, t[MsgInput] + " 1: ---"),
+        Label(Readout::Input2, t[MsgInput] + " 2: ---"),
     };
 }
 

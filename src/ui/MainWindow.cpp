@@ -3,23 +3,19 @@
 #include "ui/MainWindow.h"
 
 #include <QCloseEvent>
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QProgressBar>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
-#include <QVBoxLayout>
 
 #include "lang/LanguageArgument.h"
 #include "link/LinkController.h"
 #include "monitor/Monitor.h"
 #include "params/ParameterSet.h"
-#include "ui/StepSpinBox.h"
+#include "ui/CurveEditorPanel.h"
+#include "ui/PortMenu.h"
+#include "ui/SettingsPanel.h"
+#include "ui/StatusPanel.h"
 #include "ui/SystemPorts.h"
-#include "ui/WidgetStyle.h"
 
 namespace trivox {
 
@@ -40,39 +36,7 @@ TFormHlav::TFormHlav(const WindowOptions& options, QWidget* parent) : QMainWindo
     controller_ =
         std::make_unique<LinkController>(port_, image_, session_, messages_, *monitor_, *this);
 
-    BuildMenus();
-    auto* central = new QWidget(this);
-    central->setObjectName("ClientArea");
-    auto* page = new QVBoxLayout(central);
-    page->setContentsMargins(6, 4, 6, 2);
-    page->setSpacing(4);
-
-    auto* top = new QHBoxLayout;
-    top->addWidget(BuildToolBar());
-    labelSpojeni_ = AddLabel("LabelSpojeni", "No connection with PC", 23, true);
-    labelSpojeni_->setContentsMargins(6, 0, 6, 0);
-    labelSpojeni_->setAlignment(Qt::AlignCenter);
-    SetBackground(labelSpojeni_, Colour::Red);
-    QSizePolicy indicatorPolicy = labelSpojeni_->sizePolicy();
-    indicatorPolicy.setRetainSizeWhenHidden(true);
-    labelSpojeni_->setSizePolicy(indicatorPolicy);
-    top->addWidget(labelSpojeni_);
-    top->addStretch(1);
-    page->addLayout(top);
-
-    auto* columns = new QHBoxLayout;
-    columns->setSpacing(6);
-    auto* left = new QVBoxLayout;
-    left->setSpacing(4);
-    left->addWidget(BuildCurve());
-    left->addWidget(BuildStatusArea(), 1);
-    columns->addLayout(left, 0);
-    columns->addWidget(BuildMiddleColumn(), 0);
-    columns->addWidget(BuildRightColumn(), 1);
-    page->addLayout(columns, 1);
-    page->addWidget(BuildWarnings());
-    setCentralWidget(central);
-
+    BuildPanels();
     statusBar1_ = statusBar();
     statusBar1_->setObjectName("StatusBar1");
     resize(kDefaultSize);
@@ -93,8 +57,7 @@ TFormHlav::TFormHlav(const WindowOptions& options, QWidget* parent) : QMainWindo
 TFormHlav::~TFormHlav() = default;
 
 void TFormHlav::FormCreate(const WindowOptions& options) {
-    // The curve arrays were filled as the curve was built; QMainWindow shows every status tip
-    // in StatusBar1 and clears it when a menu closes.
+    // QMainWindow shows every status tip in StatusBar1 and clears it when a menu closes.
     session_.ComPort = 1;
     image_[field::Bike] = 0;
     LoadDefaults(image_);
@@ -105,15 +68,10 @@ void TFormHlav::FormCreate(const WindowOptions& options) {
     ShowParameterSet();
     simulated_ = options.simulated;
     OpenPort();
-    ShowPortCheckMarks();
+    portMenu_->ShowCheckMarks();
     ShowParameterSet();
-    for (QWidget* widget : std::initializer_list<QWidget*>{labelHlaseni_, gaugeProgram_,
-                                                           labelEeDataErr_, labelVersion_}) {
-        widget->hide();
-    }
-    for (QLabel* label : labelTest_) {
-        label->setVisible(testMode_);
-    }
+    status_->HideAtStartUp();
+    monitorPanel_->HideAtStartUp(testMode_);
     ApplyInterlocks();
 }
 

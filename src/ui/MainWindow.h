@@ -1,7 +1,8 @@
 #pragma once
-// The main window: the parameter editors, the live monitor, the link status, the menus and the
-// tool bar. It owns the state of the whole run (image, session, message table, monitor, link
-// controller, port) and copies what the core decides onto its widgets.
+// The main window: it owns the state of the whole run (image, session, message table, monitor,
+// link controller, port) and wires the panels the user sees (curve editor, settings, monitor,
+// status, port menu) to the commands and the 55 ms tick. Each panel shows, gathers and applies
+// the interlocks for its part of the set.
 
 #include <QMainWindow>
 #include <QMap>
@@ -13,30 +14,25 @@
 #include "link/Colour.h"
 #include "link/LinkHost.h"
 #include "params/DeviceImage.h"
-#include "params/Identification.h"
 #include "params/ParameterFields.h"
 #include "params/Session.h"
 #include "ui/ActivePort.h"
+#include "ui/MonitorPanel.h"
 
-class QAction;
-class QCheckBox;
-class QComboBox;
 class QGroupBox;
-class QLabel;
-class QMenu;
-class QProgressBar;
-class QPushButton;
 class QStatusBar;
 class QTimer;
-class QVBoxLayout;
 
 namespace trivox {
 
+class CurveEditorPanel;
 class LinkController;
-class LogoWidget;
 class Monitor;
+class MonitorPanel;
+class PortMenu;
 class PortProvider;
-class RadioGroup;
+class SettingsPanel;
+class StatusPanel;
 class StepSpinBox;
 
 struct WindowOptions {
@@ -60,7 +56,7 @@ class TFormHlav : public QMainWindow, public LinkHost {
   public:
     static constexpr QSize kDefaultSize{834, 879};
     static constexpr int kTickMs = 55;
-    static constexpr Colour kRpmBarColour = Colour::Magenta;
+    static constexpr Colour kRpmBarColour = MonitorPanel::kSpeedBarColour;
 
     explicit TFormHlav(const WindowOptions& options = {}, QWidget* parent = nullptr);
     ~TFormHlav() override;
@@ -72,7 +68,7 @@ class TFormHlav : public QMainWindow, public LinkHost {
     void ApplyInterlocks();
     void ApplyLanguage();
 
-    // One tick of Timer1: the link controller, then its and the monitor's output onto the widgets.
+    // One tick of Timer1: the link controller, then its and the monitor's output onto the panels.
     void Tick();
 
     const DeviceImage& Image() const { return image_; }
@@ -85,12 +81,10 @@ class TFormHlav : public QMainWindow, public LinkHost {
     bool UsesSimulatedUnit() const { return simulated_; }
 
     // The curve control arrays, index = curve point − 1.
-    const std::array<StepSpinBox*, field::kCurvePoints>& RpmUpDowns() const { return rpmUpDowns_; }
-    const std::array<StepSpinBox*, field::kCurvePoints>& AdvanceUpDowns() const {
-        return advanceUpDowns_;
-    }
+    const std::array<StepSpinBox*, field::kCurvePoints>& RpmUpDowns() const;
+    const std::array<StepSpinBox*, field::kCurvePoints>& AdvanceUpDowns() const;
 
-    // The commands, connected by function pointer to their menu items and buttons.
+    // The commands, connected to their menu items and buttons by the command table.
     void MenuReadClick();
     void MenuVerifyClick();
     void MenuProgramClick();
@@ -102,19 +96,9 @@ class TFormHlav : public QMainWindow, public LinkHost {
     void closeEvent(QCloseEvent* event) override;
 
   private:
-    // Layout, one area each.
-    void BuildMenus();
-    QWidget* BuildToolBar();
-    QGroupBox* BuildCurve();
-    QWidget* BuildMiddleColumn();
-    QWidget* BuildRightColumn();
-    QWidget* BuildMonitorColumn();
-    QWidget* BuildStatusArea();
-    QWidget* BuildWarnings();
-    QLabel* AddLabel(const QString& name, const QString& text, int pixelHeight = 0,
-                     bool bold = false);
-    StepSpinBox* AddSpinner(const QString& upDownName, const QString& editName, int minimum,
-                            int maximum, int step, int initial, bool grouped = true);
+    // The panels and the commands, placed as the user sees them.
+    void BuildPanels();
+    void BuildCommands(QWidget* toolBarRow);
 
     // Start-up and shutdown.
     void FormCreate(const WindowOptions& options);
@@ -125,15 +109,9 @@ class TFormHlav : public QMainWindow, public LinkHost {
     // The port.
     void OpenPort();
     void ClosePort();
-    void ShowPortCheckMarks();
-    void ShowPortCaptions();
     void OnPortLost(const QString& device, const QString& reason);
 
-    // Copying the core's output onto the widgets.
     void ShowLinkStatus();
-    void ShowMonitorReadouts();
-    void ShowCurveMark();
-    QWidget* Control(std::string_view objectName) const;
     // A row of the message table in the current language.
     QString Message(MsgKey key) const;
 
@@ -145,51 +123,23 @@ class TFormHlav : public QMainWindow, public LinkHost {
     bool testMode_ = false;
     bool simulated_ = false;
     bool closed_ = false;
+    bool languageApplied_ = false; // the start-up captions are set
     std::unique_ptr<PortProvider> ownPorts_;
     PortProvider* ports_ = nullptr;
     ActivePort port_;
     QString openedDevice_; // what the chosen number meant when its port was opened
     std::unique_ptr<Monitor> monitor_;
     std::unique_ptr<LinkController> controller_;
-    std::uint64_t monitorFramesShown_ = 0;
-    bool readoutsGreyed_ = false;
     QTimer* timer1_ = nullptr;
 
-    // Controls the window's code addresses directly; the rest are found by object name.
-    std::array<StepSpinBox*, field::kCurvePoints> rpmUpDowns_{};
-    std::array<StepSpinBox*, field::kCurvePoints> advanceUpDowns_{};
-    StepSpinBox* upDownPocetBodu_ = nullptr;
-    StepSpinBox* upDownBaseAdv_ = nullptr;
-    StepSpinBox* upDownOmez1_ = nullptr;
-    StepSpinBox* upDownOmez2_ = nullptr;
-    StepSpinBox* upDownRetard_ = nullptr;
-    StepSpinBox* upDownClutch1_ = nullptr;
-    StepSpinBox* upDownClutch2_ = nullptr;
-    StepSpinBox* upDownRpmPulsu_ = nullptr;
-    StepSpinBox* upDownRpmKorekce_ = nullptr;
-    StepSpinBox* upDownLedRazeni_ = nullptr;
-    QComboBox* comboBoxBike_ = nullptr;
-    QComboBox* comboBoxPocPalcu_ = nullptr;
-    RadioGroup* radioGroupPolarita_ = nullptr;
-    RadioGroup* radioGroupInput1_ = nullptr;
-    RadioGroup* radioGroupInput2_ = nullptr;
-    QCheckBox* checkBoxIgnAll_ = nullptr;
-    QCheckBox* checkBoxZakazCteni_ = nullptr;
-    QCheckBox* checkBoxProgHned_ = nullptr;
-    QCheckBox* checkBoxRevOutLedRazeni_ = nullptr;
-    QGroupBox* groupBoxToolBar_ = nullptr;
-    QLabel* labelSpojeni_ = nullptr;
-    QLabel* labelHlaseni_ = nullptr;
-    QProgressBar* gaugeProgram_ = nullptr;
-    QProgressBar* gaugeRpm_ = nullptr;
-    QLabel* labelVersion_ = nullptr;
-    QLabel* labelEeDataErr_ = nullptr;
-    std::array<QLabel*, 3> labelVerze_{};
-    std::array<QLabel*, 8> labelTest_{};
-    LogoWidget* imageLogo_ = nullptr;
+    // What the user sees.
+    CurveEditorPanel* curveEditor_ = nullptr;
+    std::unique_ptr<SettingsPanel> settings_;
+    std::unique_ptr<MonitorPanel> monitorPanel_;
+    std::unique_ptr<StatusPanel> status_;
+    PortMenu* portMenu_ = nullptr;
+    QGroupBox* toolBar_ = nullptr;
     QStatusBar* statusBar1_ = nullptr;
-    std::array<QAction*, kPortCount> menuCom_{};
-    QAction* menuSimulated_ = nullptr;
 };
 
 } // namespace trivox

@@ -1,5 +1,5 @@
 // Applying a language: the message table, the monitor's placeholders while the unit is silent,
-// and every control text the window has.
+// the port menu's own texts, and every control text the window has, found by object name.
 
 #include <QAbstractButton>
 #include <QAction>
@@ -9,9 +9,11 @@
 #include <QMenu>
 
 #include "lang/ControlTexts.h"
-#include "monitor/Monitor.h"
 #include "ui/MainWindow.h"
+#include "ui/PortMenu.h"
 #include "ui/RadioGroup.h"
+#include "ui/SettingsPanel.h"
+#include "ui/StatusPanel.h"
 #include "ui/WidgetStyle.h"
 
 namespace trivox {
@@ -44,16 +46,11 @@ void ApplyHint(QObject* target, const QString& hint) {
     } else if (auto* action = qobject_cast<QAction*>(target)) {
         SetHint(action, hint);
     } else if (auto* widget = qobject_cast<QWidget*>(target)) {
-        // The controls built with a tool-tip keep showing one.
-        SetHint(widget, hint, !widget->toolTip().isEmpty());
+        SetHint(widget, hint);
     }
 }
 
 } // namespace
-
-QWidget* TFormHlav::Control(std::string_view objectName) const {
-    return findChild<QWidget*>(FromUtf8(objectName));
-}
 
 QString TFormHlav::Message(MsgKey key) const {
     return QString::fromStdString(messages_[key]);
@@ -61,21 +58,15 @@ QString TFormHlav::Message(MsgKey key) const {
 
 void TFormHlav::ApplyLanguage() {
     messages_.Apply(session_.LanguageIndex);
-    const bool unitSilent = !labelSpojeni_->isHidden();
+    const bool unitSilent = status_->UnitSilent();
     if (unitSilent) {
-        for (const LabelView& placeholder : MonitorPlaceholders(messages_)) {
-            if (auto* label = qobject_cast<QLabel*>(Control(placeholder.objectName))) {
-                label->setText(QString::fromStdString(placeholder.caption));
-            }
-        }
+        monitorPanel_->ShowPlaceholders(messages_);
     }
-    // Texts of our own that the control texts do not hold.
-    menuSimulated_->setText(Message(MsgSimulatedUnit));
-    SetHint(menuSimulated_, Message(MsgSimulatedUnitHint));
-    ShowPortCaptions();
+    portMenu_->ApplyLanguage();
     // The language menu's check marks come with the language commands.
     for (const ControlText& text : ControlTexts(session_.LanguageIndex)) {
-        if (text.onlyWhileDisconnected && !unitSilent) {
+        if ((text.onlyWhileDisconnected && !unitSilent) ||
+            (text.onlyAtStartUp && languageApplied_)) {
             continue;
         }
         const QString name = FromUtf8(text.target);
@@ -104,6 +95,8 @@ void TFormHlav::ApplyLanguage() {
             break;
         }
     }
+    settings_->FitListsToItems();
+    languageApplied_ = true;
 }
 
 } // namespace trivox

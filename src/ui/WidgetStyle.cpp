@@ -98,10 +98,18 @@ QString MnemonicAsRichText(const QString& caption) {
     return html;
 }
 
-void SetHint(QWidget* widget, const QString& hint, bool toolTip) {
+namespace {
+constexpr const char* kHintAsToolTip = "trivoxHintAsToolTip";
+} // namespace
+
+void ShowHintAsToolTip(QWidget* widget) {
+    widget->setProperty(kHintAsToolTip, true);
+}
+
+void SetHint(QWidget* widget, const QString& hint) {
     const Hint parts = SplitHint(hint.toStdString());
     widget->setStatusTip(QString::fromStdString(parts.longPart));
-    if (toolTip) {
+    if (widget->property(kHintAsToolTip).toBool()) {
         widget->setToolTip(QString::fromStdString(parts.shortPart));
     }
 }

@@ -35,9 +35,12 @@ void SetTextGreyed(QWidget* widget, bool greyed);
 // labels that show a mnemonic without a control of their own.
 QString MnemonicAsRichText(const QString& caption);
 
+// Marks a control whose hint shows its short part as a tool-tip; the others show their hint in
+// the status bar only. Made once as the control is built, before any hint text arrives.
+void ShowHintAsToolTip(QWidget* widget);
 // "short|long": the long part goes to the status bar; the short part becomes the tool-tip of
-// the controls that show one.
-void SetHint(QWidget* widget, const QString& hint, bool toolTip);
+// the controls marked to show one.
+void SetHint(QWidget* widget, const QString& hint);
 void SetHint(QAction* action, const QString& hint);
 
 } // namespace trivox

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <set>
 
 #include "lang/ControlTexts.h"
 
@@ -65,6 +66,12 @@ TEST(ControlTexts, ComposedAndParticularTexts) {
         {1, "MenuCom3", P::Hint, 0, "Com-Anschluß auswahl 3"},
         {0, "LabelRpm2", P::Hint, 0, "Round per Minute|Speed - Round per Minute"},
         {3, "MenuZnovu", P::Caption, 0, "Znovu"},
+        {1, "LabelRpm2", P::Caption, 0, "RPM"},
+        {3, "LabelClutch2", P::Caption, 0, "Clutch master pause [ms]"},
+        {2, "ComboBoxPocPalcu", P::Hint, 0, "Type of keying"},
+        {1, "LabelNapeti", P::Caption, 0, "U = --- [V]"},
+        {0, "LabelTest1", P::Caption, 0, "Test1 = ---"},
+        {3, "LabelTest8", P::Caption, 0, "Test8 = ---"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(TextOf(c.language, c.target, c.property, c.item), c.text)
@@ -88,6 +95,21 @@ TEST(ControlTexts, OnlyTheInputReadoutsWaitForSilence) {
                   text.target == "LabelMonInput1In" || text.target == "LabelMonInput2In")
             << text.target;
     }
+}
+
+TEST(ControlTexts, OnlyTheReadoutsTheMonitorFillsInEveryLanguageAlikeWaitForStartUp) {
+    const std::set<std::string_view> startUpOnly = {
+        "LabelRpm",   "LabelNapeti", "LabelKillSwitch", "LabelEeDataErr",
+        "LabelTest1", "LabelTest2",  "LabelTest3",      "LabelTest4",
+        "LabelTest5", "LabelTest6",  "LabelTest7",      "LabelTest8"};
+    std::set<std::string_view> seen;
+    for (const ControlText& text : ControlTexts(0)) {
+        EXPECT_EQ(text.onlyAtStartUp, startUpOnly.contains(text.target)) << text.target;
+        if (text.onlyAtStartUp) {
+            seen.insert(text.target);
+        }
+    }
+    EXPECT_EQ(seen, startUpOnly);
 }
 
 TEST(SplitHint, ShortPartBeforeTheBarLongPartAfterAndATextWithoutBarIsBoth) {

@@ -222,6 +222,24 @@ TEST_F(MonitorTest, CaptionsFollowTheLanguage) {
               "Programmierungsanzahl=  ---");
 }
 
+TEST_F(MonitorTest, EveryReadoutOnceAFrameUnderItsLabelsName) {
+    // The window finds each readout's widget by the readout alone: a readout left out, doubled
+    // or paired with another label's name would leave a widget stale or write into the wrong one.
+    Show({});
+    std::array<int, kReadoutCount> seen{};
+    for (const LabelView& view : monitor.Labels()) {
+        SCOPED_TRACE(view.objectName);
+        ++seen.at(static_cast<std::size_t>(view.readout));
+        EXPECT_EQ(view.objectName, ReadoutObjectName(view.readout));
+    }
+    for (std::size_t i = 0; i < kReadoutCount; ++i) {
+        EXPECT_EQ(seen.at(i), 1) << kReadoutObjectNames.at(i);
+    }
+    for (const LabelView& placeholder : MonitorPlaceholders(messages)) {
+        EXPECT_EQ(placeholder.objectName, ReadoutObjectName(placeholder.readout));
+    }
+}
+
 TEST(CurveMarking, NearestPointWithTiesToTheLowerOne) {
     DeviceImage image;
     LoadDefaults(image);

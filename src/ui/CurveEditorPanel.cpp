@@ -1,0 +1,104 @@
+#include "ui/CurveEditorPanel.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "params/Interlocks.h"
+#include "params/ParameterCodes.h"
+#include "ui/SpinnerBytes.h"
+#include "ui/StepSpinBox.h"
+#include "ui/WidgetFactory.h"
+#include "ui/WidgetStyle.h"
+
+namespace trivox {
+
+CurveEditorPanel::CurveEditorPanel(QWidget* parent) : QGroupBox(parent) {
+    setObjectName("GroupBox6");
+    auto* grid = new QGridLayout(this);
+    grid->setHorizontalSpacing(6);
+    grid->setVerticalSpacing(4);
+    for (int column : {0, 1}) {
+        QLabel* rpm = MakeLabel(QString("LabelRpm%1").arg(column + 1), this);
+        QLabel* advance = MakeLabel(QString("LabelAdvance%1").arg(column + 1), this);
+        grid->addWidget(rpm, 0, column * 3);
+        grid->addWidget(advance, 0, column * 3 + 1);
+    }
+    // Points 1..10 down the left column, 11..15 down the right one.
+    for (int k = 0; k < static_cast<int>(field::kCurvePoints); ++k) {
+        const int point = k + 1;
+        const int initialRpm = point <= 10 ? point * 1000 : (point - 8) * 1000;
+        rpm_.at(k) = new StepSpinBox(QString("UpDownRpmAdv%1").arg(point),
+                                     QString("EditRpmAdv%1").arg(point),
+                                     {600, 20100, 100, initialRpm, true}, this);
+        advance_.at(k) =
+            new StepSpinBox(QString("UpDownAdvance%1").arg(point),
+                            QString("EditAdvance%1").arg(point), {0, 60, 1, 20, false}, this);
+        const int row = 1 + (k < 10 ? k : k - 10);
+        const int column = k < 10 ? 0 : 3;
+        grid->addWidget(rpm_.at(k), row, column);
+        grid->addWidget(advance_.at(k), row, column + 1);
+    }
+    grid->setColumnMinimumWidth(2, 10);
+
+    // Below the right column: "All" (and, with their command, the advance buttons), the number
+    // of points and the base advance.
+    auto* tools = new QVBoxLayout;
+    tools->setSpacing(3);
+    all_ = new QCheckBox(this);
+    all_->setObjectName("CheckBoxIgnAll");
+    RetainSizeWhenHidden(all_);
+    tools->addWidget(all_);
+    tools->addSpacing(4);
+    tools->addWidget(MakeLabel("LabelPocetBodu", this));
+    pointCount_ = new StepSpinBox("UpDownPocetBodu", "EditPocetBodu", {1, 15, 1, 3, true}, this);
+    tools->addWidget(pointCount_, 0, Qt::AlignLeft);
+    tools->addSpacing(4);
+    tools->addWidget(MakeLabel("LabelBaseAdv", this));
+    baseAdvance_ = new StepSpinBox("UpDownBaseAdv", "EditBaseAdv", {0, 40, 1, 40, true}, this);
+    tools->addWidget(baseAdvance_, 0, Qt::AlignLeft);
+    tools->addStretch(1);
+    grid->addLayout(tools, 6, 3, 5, 2);
+    grid->setRowStretch(11, 1);
+}
+
+void CurveEditorPanel::Show(const DeviceImage& image) {
+    pointCount_->setValue(image[field::PocetBodu]);
+    baseAdvance_->setValue(image[field::BaseAdv]);
+    for (std::size_t k = 0; k < field::kCurvePoints; ++k) {
+        rpm_.at(k)->setValue(ByteToRpm(image[field::RpmAdv(k)]));
+        advance_.at(k)->setValue(image[field::Advance(k)]);
+    }
+}
+
+void CurveEditorPanel::Gather(DeviceImage& image) const {
+    image[field::PocetBodu] = LowByte(Position(pointCount_));
+    image[field::BaseAdv] = LowByte(Position(baseAdvance_));
+    for (std::size_t k = 0; k < field::kCurvePoints; ++k) {
+        image[field::RpmAdv(k)] = RpmToByte(Position(rpm_.at(k)));
+        image[field::Advance(k)] = LowByte(Position(advance_.at(k)));
+    }
+}
+
+void CurveEditorPanel::ApplyInterlocks(const InterlockState& state) {
+    for (std::size_t k = 0; k < field::kCurvePoints; ++k) {
+        for (StepSpinBox* spinner : {rpm_.at(k), advance_.at(k)}) {
+            spinner->setVisible(state.CurveFieldVisible.at(k));
+            spinner->SetSpinnerVisible(state.CurveSpinnerVisible.at(k));
+        }
+    }
+    all_->setVisible(state.ToolControlsVisible);
+    for (StepSpinBox* spinner : {pointCount_, baseAdvance_}) {
+        spinner->SetSpinnerVisible(state.ToolControlsVisible);
+    }
+}
+
+void CurveEditorPanel::ShowMark(const std::array<Colour, field::kCurvePoints>& colours) {
+    for (std::size_t k = 0; k < field::kCurvePoints; ++k) {
+        SetFieldColour(rpm_.at(k), colours.at(k));
+        SetFieldColour(advance_.at(k), colours.at(k));
+    }
+}
+
+} // namespace trivox

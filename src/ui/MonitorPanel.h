@@ -1,0 +1,69 @@
+#pragma once
+// What the running engine shows: the monitor column (speed, speed bar, advance, pick-up,
+// voltage and the state rows), the inputs to ground, the program count, the warnings below the
+// window and the test values. Every readout the monitor writes is one label here, found by its
+// Readout in one table.
+
+#include <QString>
+#include <array>
+#include <cstdint>
+
+#include "link/Colour.h"
+#include "monitor/MonitorReadout.h"
+
+class QLabel;
+class QProgressBar;
+class QWidget;
+
+namespace trivox {
+
+struct InterlockState;
+class MessageTable;
+class Monitor;
+
+class MonitorPanel {
+  public:
+    static constexpr Colour kSpeedBarColour = Colour::Magenta;
+
+    // The widgets are children of parent until the window's layout places them.
+    explicit MonitorPanel(QWidget* parent);
+
+    // The column below the shift light.
+    QWidget* Column() const { return column_; }
+    // "Input to ground", below the tachometer output.
+    QWidget* InputsFrame() const { return inputsFrame_; }
+    // The version and stored-data warnings and the test values, along the window's bottom.
+    QWidget* Warnings() const { return warnings_; }
+    // The unit's program count, shown in the status area.
+    QLabel* ProgramCount() const { return Label(Readout::ProgramCount); }
+
+    QLabel* Label(Readout readout) const;
+
+    // The monitor's last frame onto the labels. A silent unit (stale) leaves the texts of its last
+    // frame but draws them grey and without colours: nothing may look current beside "No
+    // connection". Only a new frame rewrites the texts.
+    void ShowReadouts(const Monitor& monitor, bool stale);
+    // The no-data captions of the current language, while the unit is silent.
+    void ShowPlaceholders(const MessageTable& messages);
+    void ApplyInterlocks(const InterlockState& state);
+    // The warnings wait for a frame that raises them; the test values show in test mode only.
+    void HideAtStartUp(bool testMode);
+    // A transfer's outcome takes the version warning away.
+    void HideVersionWarning();
+
+  private:
+    QLabel* MakeReadout(Readout readout, QWidget* parent, int pixelHeight, bool bold);
+    void BuildColumn(QWidget* parent);
+    void BuildInputsFrame(QWidget* parent);
+    void BuildWarnings(QWidget* parent);
+
+    std::array<QLabel*, kReadoutCount> labels_{};
+    QProgressBar* speedBar_ = nullptr;
+    QWidget* column_ = nullptr;
+    QWidget* inputsFrame_ = nullptr;
+    QWidget* warnings_ = nullptr;
+    std::uint64_t framesShown_ = 0;
+    bool greyed_ = false;
+};
+
+} // namespace trivox

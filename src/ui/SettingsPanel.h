@@ -1,0 +1,68 @@
+#pragma once
+// The unit's settings beside the curve: keying, ignitions per revolution, polarity, the input
+// functions, the limiters, retard, clutch master, tachometer output, shift light and the check
+// boxes. It shows and gathers its bytes of the set (the keying rule included) and applies the
+// interlocks that concern them. Its controls stand in two places of the window.
+
+#include "params/DeviceImage.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QWidget;
+
+namespace trivox {
+
+struct InterlockState;
+class RadioGroup;
+class StepSpinBox;
+
+class SettingsPanel {
+  public:
+    // The widgets are children of parent until the window's layout places them.
+    explicit SettingsPanel(QWidget* parent);
+
+    // Polarity, the two input functions and the tachometer output, one above the other.
+    QWidget* SignalsArea() const { return signalsArea_; }
+    // Keying, limiters, retard, clutch master, the check boxes, then the shift light.
+    QWidget* LimitsArea() const { return limitsArea_; }
+
+    void Show(const DeviceImage& image);
+    // The keying rule decides whether the polarity and the ignitions come from their controls;
+    // the values it fixes are shown at once.
+    void Gather(DeviceImage& image);
+    void ApplyInterlocks(const InterlockState& state);
+    // Not part of the set, but an input of the interlocks.
+    bool ProgramAfterChangeTicked() const;
+    // After the language has filled the lists: the dropped-down list as wide as its longest item.
+    void FitListsToItems();
+
+  private:
+    void BuildSignalsArea(QWidget* parent);
+    void BuildLimitsArea(QWidget* parent);
+
+    QWidget* signalsArea_ = nullptr;
+    QWidget* limitsArea_ = nullptr;
+    QComboBox* bike_ = nullptr;
+    QComboBox* ignitions_ = nullptr;
+    RadioGroup* polarity_ = nullptr;
+    RadioGroup* input1_ = nullptr;
+    RadioGroup* input2_ = nullptr;
+    StepSpinBox* startLimiter_ = nullptr;
+    QLabel* startLimiterLabel_ = nullptr;
+    StepSpinBox* limiter_ = nullptr;
+    StepSpinBox* retard_ = nullptr;
+    QLabel* retardLabel_ = nullptr;
+    StepSpinBox* clutchTime_ = nullptr;
+    QLabel* clutchTimeLabel_ = nullptr;
+    StepSpinBox* clutchPause_ = nullptr;
+    QLabel* clutchPauseLabel_ = nullptr;
+    StepSpinBox* tachometerPulses_ = nullptr;
+    StepSpinBox* tachometerCorrection_ = nullptr;
+    StepSpinBox* shiftLight_ = nullptr;
+    QCheckBox* noReading_ = nullptr;
+    QCheckBox* programAfterChange_ = nullptr;
+    QCheckBox* reverseShiftLight_ = nullptr;
+};
+
+} // namespace trivox

@@ -1,0 +1,102 @@
+// Every caption the window shows comes from the language tables: widgets are built without
+// text, so a control whose row is missing would stand there blank.
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QMenu>
+#include <QSet>
+
+#include "WindowFixture.h"
+#include "ui/RadioGroup.h"
+
+namespace trivox::test {
+namespace {
+
+const QStringList kLanguages = {"ENGLISH", "DEUTSCH", "FRANCE", "CESKY"};
+
+TEST_F(WindowTest, NoControlIsLeftWithoutACaptionInAnyLanguage) {
+    // Empty by design until something fills them: the status message, the identification,
+    // the file name and the version warning; and the frames drawn without a title.
+    const QSet<QString> emptyUntilFilled = {"LabelHlaseni", "LabelVerze1", "LabelVerze2",
+                                            "LabelVerze3",  "LabelFile2",  "LabelVersion"};
+    const QSet<QString> untitled = {"GroupBox6", "GroupBox2", "GroupBox1", "GroupBoxToolBar"};
+    for (const QString& language : kLanguages) {
+        SCOPED_TRACE(language.toStdString());
+        MakeWindow({language});
+        for (const QLabel* label : window->findChildren<QLabel*>()) {
+            if (!emptyUntilFilled.contains(label->objectName())) {
+                EXPECT_FALSE(label->text().isEmpty()) << label->objectName().toStdString();
+            }
+        }
+        for (const QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+            // Qt's own buttons (the menu bar's overflow arrow) carry names beginning "qt_".
+            if (!button->objectName().startsWith("qt_")) {
+                EXPECT_FALSE(button->text().isEmpty()) << button->objectName().toStdString();
+            }
+        }
+        for (const QGroupBox* group : window->findChildren<QGroupBox*>()) {
+            EXPECT_EQ(group->title().isEmpty(), untitled.contains(group->objectName()))
+                << group->objectName().toStdString();
+        }
+        for (const QAction* action : window->findChildren<QAction*>()) {
+            if (!action->isSeparator() && !action->objectName().isEmpty()) {
+                EXPECT_FALSE(action->text().isEmpty()) << action->objectName().toStdString();
+            }
+        }
+        for (const QComboBox* list : window->findChildren<QComboBox*>()) {
+            for (int item = 0; item < list->count(); ++item) {
+                EXPECT_FALSE(list->itemText(item).isEmpty())
+                    << list->objectName().toStdString() << " item " << item;
+            }
+        }
+    }
+}
+
+TEST_F(WindowTest, MenuItemAndToolButtonOfACommandShareCaptionAndHint) {
+    struct Case {
+        const char* item;
+        const char* button;
+    };
+    const Case cases[] = {
+        {"MenuRead", "ButtonRead"},
+        {"MenuVerify", "ButtonVerify"},
+        {"MenuProgram", "ButtonProgram"},
+    };
+    for (const QString& language : kLanguages) {
+        MakeWindow({language});
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << language.toStdString() << " " << c.button);
+            const QAction* item = Find<QAction>(c.item);
+            const QAbstractButton* button = Find<QAbstractButton>(c.button);
+            EXPECT_EQ(button->text(), item->text());
+            EXPECT_FALSE(item->statusTip().isEmpty());
+            EXPECT_EQ(button->statusTip(), item->statusTip());
+            EXPECT_FALSE(button->toolTip().isEmpty());
+        }
+    }
+}
+
+TEST_F(WindowTest, LanguageAppliedAgainLeavesTheReadoutsOfTheLastFrame) {
+    // The no-data captions of the readouts that read alike in every language are start-up
+    // texts: applying the language again must not put "---" over a value the unit sent.
+    MakeWindow();
+    ASSERT_TRUE(TickUntil([&] { return window->LiveMonitor().FramesAccepted() > 0; }));
+    const QStringList readouts = {"LabelRpm", "LabelNapeti", "LabelKillSwitch", "LabelTest1",
+                                  "LabelEeDataErr"};
+    QStringList before;
+    for (const QString& name : readouts) {
+        before << Text(name);
+        EXPECT_FALSE(Text(name).contains("---")) << name.toStdString();
+    }
+    window->ApplyLanguage();
+    QStringList after;
+    for (const QString& name : readouts) {
+        after << Text(name);
+    }
+    EXPECT_EQ(after, before);
+}
+
+} // namespace
+} // namespace trivox::test
