@@ -219,6 +219,27 @@ TEST_F(CliOnFiles, ShowAndNormaliseReadTheFileOntoTheDefaults) {
     EXPECT_EQ(toStdout.out.toStdString(), WriteParameterFile(expected));
 }
 
+TEST(CliConventions, HelpAndVersionPrintAndEnd) {
+    struct Case {
+        QStringList arguments;
+        QString outputStartsWith;
+    };
+    const QList<Case> cases = {
+        {{"help"}, "Usage: trivox-cli COMMAND [options]"},
+        {{"--help"}, "Usage: trivox-cli COMMAND [options]"},
+        {{"help", "program"}, "Usage: trivox-cli program --port P"},
+        {{"monitor", "--help"}, "Usage: trivox-cli monitor --port P"},
+        {{"--version"}, QStringLiteral("trivox-cli %1\n").arg(TRIVOX_VERSION)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        const CliRun run = RunCli(c.arguments);
+        EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+        EXPECT_TRUE(run.out.startsWith(c.outputStartsWith)) << run.out.toStdString();
+        EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
+    }
+}
+
 TEST_F(CliOnFiles, FileErrorsExitTwoAndLeaveAnOldOutputIntact) {
     const QString old = FilePath("old.ign");
     ASSERT_TRUE(WriteFile(old, "precious"));
