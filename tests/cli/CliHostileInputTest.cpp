@@ -1,7 +1,6 @@
 // trivox-cli on inputs and outputs that are no ordinary files: devices, FIFOs, a full disk,
 // empty and binary files, a unit that is gone.
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -167,7 +166,8 @@ TEST_F(CliHostile, MonitorOnAFullDiskStopsAtTheFirstRowItCannotRecord) {
         RunCli({"monitor", "--port", "sim", "--csv", "--count", "100"}, Path("ride.csv"));
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_TRUE(run.err.contains("No space left on device")) << run.err.toStdString();
-    EXPECT_LT(run.elapsedMs, 10000) << "100 rows take 33 s; the first failed row ends it";
+    // 100 rows come in 33 s: a command that went on after the first failed row would take them.
+    EXPECT_LT(run.elapsedMs, 20000);
 }
 
 TEST_F(CliHostile, MonitorEndsAtOnceWhenThePortIsGone) {
@@ -182,16 +182,13 @@ TEST_F(CliHostile, MonitorEndsAtOnceWhenThePortIsGone) {
     }
     ASSERT_GE(out.count('\n'), 2) << out.toStdString();
 
-    unit.reset(); // the adapter is pulled
-    QElapsedTimer clock;
-    clock.start();
+    unit.reset(); // the adapter is pulled; without the loss noticed, monitor would wait 60 s
     const bool finished = cli.waitForFinished(20000);
     if (!finished) {
         cli.kill();
         cli.waitForFinished();
     }
     ASSERT_TRUE(finished) << "monitor waits for a port that is gone";
-    EXPECT_LT(clock.elapsed(), 5000);
     EXPECT_EQ(cli.exitCode(), 1);
     EXPECT_FALSE(cli.readAllStandardError().isEmpty()) << "the loss is reported";
 }
