@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "cli/Commands.h"
 #include "lang/Messages.h"
 #include "params/ParameterSet.h"
 #include "params/Session.h"
@@ -30,7 +31,7 @@ ParameterFileInput ReadParameterFileInput(const std::string& path, std::uint8_t 
     if (!read.ok) {
         PrintLine(MessageText(MsgOpenFileError, language) + " " + path + ": " +
                   read.reason.toStdString());
-        file.status = 2;
+        file.status = kExitUsageOrFile;
         return file;
     }
     file.content.assign(read.bytes.constData(), static_cast<std::size_t>(read.bytes.size()));
@@ -40,7 +41,7 @@ ParameterFileInput ReadParameterFileInput(const std::string& path, std::uint8_t 
     if (!file.report.versionFound) {
         PrintLine(MessageText(MsgFileVersionMismatch, language) + " " + path + ": " +
                   VersionProblemText(file.report));
-        file.status = 2;
+        file.status = kExitUsageOrFile;
     }
     return file;
 }

@@ -16,7 +16,7 @@ struct ParameterFileInput {
     std::string path;
     std::string content;
     ParameterFileReport report; // the reading onto the defaults
-    int status = 0;             // an exit status; not 0 when the file cannot be used (reported)
+    int status = 0; // the exit status (ExitStatus); not 0 when the file cannot be used (reported)
 };
 
 // Reads the file and checks its key line. A file that cannot be read or has no key with version

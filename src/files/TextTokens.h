@@ -20,8 +20,6 @@ struct Token {
     std::string_view text; // the whole run of non-separators, however long
     bool overlong = false; // longer than the reader's limit: it matches no word and no number
     std::size_t line = 0;  // 1-based line of the token's first byte (lines end with LF)
-    // False for a last token with no separator after it: the text may end inside it.
-    bool separated = true;
 };
 
 // Reads tokens one after another without copying. A token longer than `maxLength` is returned
@@ -48,7 +46,7 @@ class TokenReader {
             ++pos_;
         }
         const std::string_view text = content_.substr(start, pos_ - start);
-        return Token{text, text.size() > maxLength_, line_, pos_ < content_.size()};
+        return Token{text, text.size() > maxLength_, line_};
     }
 
   private:

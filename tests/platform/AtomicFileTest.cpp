@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/mount.h>
@@ -182,6 +183,11 @@ class Fifo : public testing::Test {
     }
     void Feed(const QByteArray& bytes) {
         writer = std::thread([this, bytes] {
+            // A reader that stops early must give this thread EPIPE, not end the process.
+            sigset_t pipeSignal;
+            sigemptyset(&pipeSignal);
+            sigaddset(&pipeSignal, SIGPIPE);
+            pthread_sigmask(SIG_BLOCK, &pipeSignal, nullptr);
             const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY);
             for (qsizetype at = 0; fd >= 0 && at < bytes.size(); at += 7) {
                 if (::write(fd, bytes.constData() + at, std::min<qsizetype>(7, bytes.size() - at)) <
