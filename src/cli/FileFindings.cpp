@@ -55,8 +55,11 @@ DeviceImage LayOver(const ParameterFileInput& file, DeviceImage base) {
 void PrintFileFindings(const ParameterFileInput& file, const std::string& keptFrom) {
     const ParameterFileReport& report = file.report;
     for (const ReducedNumber& n : report.reduced) {
+        const std::string byte = n.storedAsWritten != n.stored
+                                     ? " (byte " + std::to_string(n.stored) + ")"
+                                     : std::string();
         PrintLine(At(file.path, n.line) + n.keyword + " " + n.read +
-                  " does not fit its field; stored as " + std::to_string(n.storedAsWritten));
+                  " does not fit its field; stored as " + std::to_string(n.storedAsWritten) + byte);
     }
     for (const IncompleteLine& line : report.incomplete) {
         PrintLine(At(file.path, line.line) + line.keyword + " has " + std::to_string(line.found) +

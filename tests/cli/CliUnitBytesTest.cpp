@@ -162,7 +162,7 @@ TEST_F(CliUnitBytes, ProgramRefusesWhatTheWindowCouldNeverSend) {
         {"negative", key + "BASE_ADV -5 \r\n", {"line 3: BASE_ADV -5 does not fit"}},
         {"curve speed",
          key + "RPM_ADV 30000" + fourteen,
-         {"line 3: RPM_ADV 30000 does not fit its field; stored as 4400"}},
+         {"line 3: RPM_ADV 30000 does not fit its field; stored as 4400 (byte 44)"}},
         {"key line alone", key.substr(0, 16), {"ends inside a number"}},
         {"cut in a number", whole.substr(0, 62), {"RPM_ADV has 2 of its 15 numbers"}},
         {"short line", key + "LIMITER 100 150\r\n", {"LIMITER has 2 of its 3 numbers"}},
