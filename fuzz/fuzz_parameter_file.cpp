@@ -1,5 +1,6 @@
 // Reads arbitrary bytes as a parameter file and checks the properties the reader promises:
 // - without the version key nothing changes; page 0 and bytes 57, 58, 69 never change;
+// - the reporting reader stores the same bytes and names every byte it changed;
 // - what was read, written again and read into another image, gives the same bytes 50..99
 //   (the two flags reduced to 0 or 1), and the written text has the fixed layout.
 
@@ -49,6 +50,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool flag = trivox::ReadParameterFile(content, read);
     for (std::size_t b = 0; b < kImageSize; ++b) {
         Check(read[b] == before[b] || (flag && InFile(b)));
+    }
+
+    // The reporting reader stores the same bytes, and names exactly the bytes a number went to.
+    DeviceImage reported = before;
+    const trivox::ParameterFileReport report =
+        trivox::ReadParameterFileWithReport(content, reported);
+    Check(report.versionFound == flag && reported == read);
+    for (std::size_t b = 0; b < kImageSize; ++b) {
+        Check(!report.named[b] || (flag && InFile(b)));
+        Check(read[b] == before[b] || report.named[b]);
     }
 
     const std::string text = trivox::WriteParameterFile(read);

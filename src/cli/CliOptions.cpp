@@ -2,6 +2,8 @@
 
 #include <array>
 #include <charconv>
+#include <optional>
+#include <set>
 #include <string_view>
 
 #include "lang/LanguageArgument.h"
@@ -44,22 +46,55 @@ template <typename Number> bool ParseNumber(std::string_view text, Number& value
     return error == std::errc() && last == end;
 }
 
+// A long option may carry its value after '=' ("--port=sim"); the name alone is returned
+// then, and the value in `attached`.
+std::string SplitAttachedValue(const std::string& argument, std::optional<std::string>& attached) {
+    const std::size_t equals = argument.find('=');
+    if (!argument.starts_with("--") || equals == std::string::npos) {
+        return argument;
+    }
+    attached = argument.substr(equals + 1);
+    return argument.substr(0, equals);
+}
+
+// The one name of an option that has a short form.
+std::string LongName(const std::string& name) {
+    if (name == "-p") {
+        return "--port";
+    }
+    if (name == "-o") {
+        return "--output";
+    }
+    return name;
+}
+
 } // namespace
 
 ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
     ParseResult result;
     CliOptions& options = result.options;
     std::vector<std::string> positional;
+    std::set<std::string> given; // the options with a value seen so far
     bool savingTimeoutGiven = false;
 
     for (std::size_t i = 0; i < arguments.size(); ++i) {
-        const std::string& argument = arguments[i];
+        std::optional<std::string> attached;
+        const std::string argument = SplitAttachedValue(arguments[i], attached);
+        // Takes the option's value; a second use of the same option is refused, so that a
+        // script's mistake never silently picks one of two ports or files.
         auto value = [&](std::string& into) {
-            if (i + 1 >= arguments.size()) {
+            if (!given.insert(LongName(argument)).second) {
+                result.error = LongName(argument) + " is given more than once";
+                return false;
+            }
+            if (attached) {
+                into = *attached;
+            } else if (i + 1 < arguments.size()) {
+                into = arguments[++i];
+            } else {
                 result.error = argument + " needs a value";
                 return false;
             }
-            into = arguments[++i];
             return true;
         };
         auto positiveNumber = [&](const std::string& text, long& number) {
@@ -69,56 +104,81 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
             result.error = argument + " takes a whole number of 1 or more, not " + text;
             return false;
         };
-        std::string text;
-        if (argument == "--help" || argument == "-h") {
-            options.help = true;
-        } else if (argument == "--port" || argument == "-p") {
-            if (!value(options.port)) {
-                return result;
+        auto flag = [&](bool& into) {
+            if (attached) {
+                result.error = argument + " takes no value";
+                return false;
             }
+            into = true;
+            return true;
+        };
+        std::string text;
+        bool understood = true;
+        if (argument == "--help" || argument == "-h") {
+            understood = flag(options.help);
+        } else if (argument == "--version") {
+            understood = flag(options.version);
+        } else if (argument == "--port" || argument == "-p") {
+            understood = value(options.port);
         } else if (argument == "-o" || argument == "--output") {
-            if (!value(options.output)) {
+            understood = value(options.output);
+            if (understood && options.output.empty()) {
+                result.error = "-o needs a file name, not an empty text";
                 return result;
             }
         } else if (argument == "--lang") {
-            if (!value(text)) {
-                return result;
+            understood = value(text);
+            if (understood) {
+                const auto language = LanguageFromArgument(text);
+                if (!language) {
+                    result.error = "--lang takes ENGLISH, DEUTSCH, FRANCE or CESKY, not " + text;
+                    return result;
+                }
+                options.language = *language;
             }
-            const auto language = LanguageFromArgument(text);
-            if (!language) {
-                result.error = "--lang takes ENGLISH, DEUTSCH, FRANCE or CESKY, not " + text;
-                return result;
-            }
-            options.language = *language;
         } else if (argument == "--count") {
             long count = 0;
-            if (!value(text) || !positiveNumber(text, count)) {
-                return result;
-            }
+            understood = value(text) && positiveNumber(text, count);
             options.count = count;
         } else if (argument == "--timeout") {
             long seconds = 0;
-            if (!value(text) || !positiveNumber(text, seconds)) {
-                return result;
-            }
+            understood = value(text) && positiveNumber(text, seconds);
             options.silenceSeconds = static_cast<double>(seconds);
         } else if (argument == "--saving-timeout") {
             long seconds = 0;
-            if (!value(text) || !positiveNumber(text, seconds)) {
-                return result;
-            }
+            understood = value(text) && positiveNumber(text, seconds);
             options.savingStallSeconds = static_cast<double>(seconds);
             savingTimeoutGiven = true;
+        } else if (argument == "--keep-unknown-bytes") {
+            understood = value(text);
+            if (understood && text != "zero") {
+                result.error = "--keep-unknown-bytes takes zero, not " + text;
+                return result;
+            }
+            options.zeroUnknownBytes = true;
         } else if (argument == "--csv") {
-            options.csv = true;
+            understood = flag(options.csv);
+        } else if (argument == "--force") {
+            understood = flag(options.force);
         } else if (argument.size() > 1 && argument[0] == '-') {
             result.error = "unknown option " + argument;
             return result;
         } else {
             positional.push_back(argument);
         }
+        if (!understood) {
+            return result;
+        }
     }
 
+    // "help" is a command word too: "trivox-cli help" and "trivox-cli help read".
+    if (!positional.empty() && positional.front() == "help") {
+        options.help = true;
+        positional.erase(positional.begin());
+    }
+    if (options.version && positional.empty()) {
+        return result;
+    }
     if (positional.empty()) {
         if (!options.help) {
             result.error = "no command given";
@@ -155,6 +215,11 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
         result.error = "--count and --csv go with monitor only";
     } else if (savingTimeoutGiven && command != Command::Program) {
         result.error = "--saving-timeout goes with program only";
+    } else if (options.force && command != Command::Program) {
+        result.error = "--force goes with program only";
+    } else if (options.zeroUnknownBytes && command != Command::Program &&
+               command != Command::Verify) {
+        result.error = "--keep-unknown-bytes goes with program and verify only";
     }
     if (NeedsFile(command) && positional.size() == 1) {
         options.file = positional.front();
@@ -166,10 +231,22 @@ std::string UsageText(Command command) {
     const std::string common =
         "\nOptions for every command:\n"
         "  --lang ENGLISH|DEUTSCH|FRANCE|CESKY  language of the messages (English by default)\n"
-        "  --help                              this text\n";
+        "  --help                              this text\n"
+        "  --version                           the tool's version\n"
+        "An option's value may also follow an equals sign: --port=sim. Each option that takes\n"
+        "a value may be given once.\n";
     const std::string port =
         "  --port P     1 to 10 (the tool's port numbers), a device path such as /dev/ttyUSB0,\n"
-        "               or sim for the virtual unit built into the tool\n";
+        "               or sim for the virtual unit built into the tool. sim starts a new\n"
+        "               virtual unit on every call with its default set, so what one call\n"
+        "               programs the next does not find; for a unit that lasts between calls\n"
+        "               run trivox-sim and give its device\n";
+    const std::string fromFile =
+        "The unit is read first: the file is laid over the unit's own set, so the bytes the\n"
+        "file does not hold (57, 58, 69 and the lines it lacks) keep the unit's values.\n"
+        "  --keep-unknown-bytes=zero  do not read the unit; the bytes the file does not hold\n"
+        "               are sent as zero and the tool's defaults (for a unit that refuses\n"
+        "               reading)\n";
     switch (command) {
     case Command::Read:
         return "Usage: trivox-cli read --port P [-o FILE.ign]\n"
@@ -177,16 +254,20 @@ std::string UsageText(Command command) {
                "date and time, and writes the parameter file, or without -o prints the set.\n" +
                port + common;
     case Command::Verify:
-        return "Usage: trivox-cli verify --port P FILE.ign\n"
+        return "Usage: trivox-cli verify --port P [--keep-unknown-bytes=zero] FILE.ign\n"
                "Compares the unit's parameters with those of the file.\n" +
-               port + common;
+               fromFile + port + common;
     case Command::Program:
-        return "Usage: trivox-cli program --port P [--saving-timeout S] FILE.ign\n"
+        return "Usage: trivox-cli program --port P [--saving-timeout S] [--force]\n"
+               "                         [--keep-unknown-bytes=zero] FILE.ign\n"
                "Writes the file's parameters into the unit, verifies them, and waits until the\n"
-               "unit reports that it has stored them.\n" +
-               port +
+               "unit reports that it has stored them. A file with a number that did not fit its\n"
+               "field, a value outside the range of its control in the window, or a line cut\n"
+               "short is refused (exit 2) and each such value is named.\n" +
+               fromFile + port +
                "  --saving-timeout S  give up when the unit's saving countdown does not move\n"
-               "                      for S seconds (default 30)\n" +
+               "                      for S seconds (default 30)\n"
+               "  --force      program such a set as it was read\n" +
                common;
     case Command::Monitor:
         return "Usage: trivox-cli monitor --port P [--count N] [--csv] [--timeout S]\n"
@@ -198,12 +279,15 @@ std::string UsageText(Command command) {
                common;
     case Command::Show:
         return "Usage: trivox-cli show FILE.ign\n"
-               "Prints the parameter set of a file as the tool shows it after opening it.\n" +
+               "Prints the parameter set of a file as the tool shows it after opening it. Numbers\n"
+               "that did not fit their field, values outside their control's range, lines cut\n"
+               "short and missing lines are listed on standard error.\n" +
                common;
     case Command::Normalise:
         return "Usage: trivox-cli normalise FILE.ign [-o OUT.ign]\n"
                "Reads the file onto the default set, normalises it and writes it in the tool's\n"
-               "own layout (to standard output without -o).\n" +
+               "own layout (to standard output without -o). Lists on standard error what show\n"
+               "lists.\n" +
                common;
     case Command::None:
         break;
@@ -216,9 +300,10 @@ std::string UsageText(Command command) {
            "  monitor    print the unit's live data\n"
            "  show       print a parameter file\n"
            "  normalise  rewrite a parameter file in the tool's own layout\n"
-           "trivox-cli COMMAND --help describes a command.\n"
-           "Exit status: 0 success, 1 the transfer failed, 2 usage or file error,\n"
-           "3 the port could not be opened.\n" +
+           "  help       this text, or with a command that command's\n"
+           "trivox-cli COMMAND --help (or trivox-cli help COMMAND) describes a command.\n"
+           "Exit status: 0 success, 1 the transfer failed, 2 usage or file error (standard\n"
+           "output that cannot be written included), 3 the port could not be opened.\n" +
            common;
 }
 

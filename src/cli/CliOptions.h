@@ -20,7 +20,10 @@ struct CliOptions {
     bool csv = false;
     double silenceSeconds = 5.0;      // monitor --timeout
     double savingStallSeconds = 30.0; // program --saving-timeout
+    bool force = false;               // program: send a set that holds values outside the ranges
+    bool zeroUnknownBytes = false;    // --keep-unknown-bytes=zero: do not read the unit first
     bool help = false;
+    bool version = false;
 };
 
 struct ParseResult {

@@ -10,11 +10,14 @@
 #include <unistd.h>
 #include <vector>
 
+#include "cli/CheckedOutput.h"
 #include "cli/CliPort.h"
+#include "cli/FileFindings.h"
 #include "cli/LinkSession.h"
 #include "cli/MonitorOutput.h"
 #include "cli/ParameterTable.h"
 #include "cli/StatusPrinter.h"
+#include "cli/UnitDataError.h"
 #include "files/ParameterFile.h"
 #include "lang/ControlTexts.h"
 #include "params/ParameterSet.h"
@@ -32,39 +35,11 @@ bool StandardOutputIsTerminal() {
     return isatty(STDOUT_FILENO) == 1;
 }
 
-// The file read onto the default set and normalised, as the tool does after opening it.
-struct LoadedFile {
-    DeviceImage image;
-    int status = kExitSuccess;
-};
-
-LoadedFile LoadParameterFile(const std::string& path, std::uint8_t language) {
-    LoadedFile loaded;
-    LoadDefaults(loaded.image);
-    const FileReadResult read = ReadWholeFile(QString::fromStdString(path));
-    if (!read.ok) {
-        PrintError(MessageText(MsgOpenFileError, language) + " " + path + ": " +
-                   read.reason.toStdString());
-        loaded.status = kExitUsageOrFile;
-        return loaded;
-    }
-    const std::string_view content(read.bytes.constData(),
-                                   static_cast<std::size_t>(read.bytes.size()));
-    if (!ReadParameterFile(content, loaded.image)) {
-        PrintError(MessageText(MsgFileVersionMismatch, language) + " " + path);
-        loaded.status = kExitUsageOrFile;
-        return loaded;
-    }
-    Session session;
-    NormaliseParameterSet(loaded.image, session);
-    return loaded;
-}
-
+// Writes bytes to the file at path, or to standard output when no path was given.
 int WriteOutput(const std::string& path, const std::string& bytes) {
     if (path.empty()) {
-        std::fwrite(bytes.data(), 1, bytes.size(), stdout);
-        std::fflush(stdout);
-        return kExitSuccess;
+        const bool written = StandardOutput().Write(bytes) && StandardOutput().Flush();
+        return written ? kExitSuccess : kExitUsageOrFile;
     }
     const FileWriteResult written = WriteFileAtomically(
         QString::fromStdString(path), QByteArrayView(bytes.data(), std::ssize(bytes)));
@@ -101,7 +76,7 @@ int RunTransfer(LinkSession& link, TransferKind kind, double savingStallSeconds)
         return kExitUsageOrFile;
     }
 
-    StatusPrinter printer(stdout, StandardOutputIsTerminal());
+    StatusPrinter printer(StandardOutput(), StandardOutputIsTerminal());
     printer.Update(controller.Status());
     TransferOutcome outcome = TransferOutcome::Running;
     // Every transfer ends: a verified Program ends with the storing phase's outcome (stored, the
@@ -136,6 +111,14 @@ std::unique_ptr<LinkSession> OpenSession(const CliOptions& options) {
 }
 
 int Read(const CliOptions& options) {
+    // Found out now, not after the whole unit has been read.
+    if (!options.output.empty()) {
+        const QString problem = WhyPathIsNotWritable(QString::fromStdString(options.output));
+        if (!problem.isEmpty()) {
+            PrintError("Cannot write " + options.output + ": " + problem.toStdString());
+            return kExitUsageOrFile;
+        }
+    }
     const std::unique_ptr<LinkSession> session = OpenSession(options);
     if (!session) {
         return kExitPortError;
@@ -145,30 +128,84 @@ int Read(const CliOptions& options) {
     const int status = RunTransfer(link, TransferKind::Read, options.savingStallSeconds);
     const IdentificationTexts& id = link.Controller().Identification();
     if (!id.VersionText.empty()) {
-        std::printf("%s  %s  %s\n", id.VersionText.c_str(), id.DateText.c_str(),
-                    id.TimeText.c_str());
+        StandardOutput().Write(id.VersionText + "  " + id.DateText + "  " + id.TimeText + "\n");
     }
     if (status != kExitSuccess) {
         return status;
     }
+    if (const auto dataError = DataErrorAfterTransfer(link)) {
+        PrintError(*dataError);
+    }
     if (options.output.empty()) {
-        std::fputs(FormatParameterTable(link.Image(), options.language).c_str(), stdout);
+        StandardOutput().Write(FormatParameterTable(link.Image(), options.language));
         return kExitSuccess;
     }
     return WriteOutput(options.output, WriteParameterFile(link.Image()));
 }
 
+struct UnitSetResult {
+    DeviceImage image;
+    int status = kExitSuccess;
+};
+
+// The unit's own image, read as the read command reads it (its read permission and version
+// checked, page 1 verified), for a file to be laid over: the bytes only the unit knows (57, 58,
+// 69) and those a file does not name must go back as the unit holds them.
+UnitSetResult ReadUnitsSet(LinkSession& link, double savingStallSeconds) {
+    UnitSetResult result;
+    LoadDefaults(link.Image());
+    result.status = RunTransfer(link, TransferKind::Read, savingStallSeconds);
+    if (link.Controller().LastTransfer().Outcome == TransferOutcome::ReadNotPermitted) {
+        PrintError("The unit refuses reading, so the bytes the file does not hold (57, 58, 69 and "
+                   "the lines it lacks) cannot keep the unit's values. --keep-unknown-bytes=zero "
+                   "sends them as zero and the tool's defaults instead.");
+    }
+    result.image = link.Image();
+    return result;
+}
+
 int VerifyOrProgram(const CliOptions& options, TransferKind kind) {
-    const LoadedFile loaded = LoadParameterFile(options.file, options.language);
-    if (loaded.status != kExitSuccess) {
-        return loaded.status;
+    const ParameterFileInput file = ReadParameterFileInput(options.file, options.language);
+    if (file.status != kExitSuccess) {
+        return file.status;
+    }
+    const std::string keptFrom = options.zeroUnknownBytes ? "the defaults" : "the unit's values";
+    PrintFileFindings(file, keptFrom);
+    const bool program = kind == TransferKind::Program;
+    if (program && NeedsForce(file.report) && !options.force) {
+        PrintError("Not programmed: the file does not hold what it says (see above); --force "
+                   "programs the set as it was read");
+        return kExitUsageOrFile;
     }
     const std::unique_ptr<LinkSession> session = OpenSession(options);
     if (!session) {
         return kExitPortError;
     }
-    session->Image() = loaded.image;
-    return RunTransfer(*session, kind, options.savingStallSeconds);
+    LinkSession& link = *session;
+    DeviceImage base;
+    LoadDefaults(base);
+    if (!options.zeroUnknownBytes) {
+        const UnitSetResult unit = ReadUnitsSet(link, options.savingStallSeconds);
+        if (unit.status != kExitSuccess) {
+            return unit.status;
+        }
+        base = unit.image;
+    }
+    link.Image() = LayOver(file, base);
+    if (PrintFieldsOutsideRanges(file.path, link.Image()) && program && !options.force) {
+        PrintError("Not programmed: these values lie outside the ranges of the window's "
+                   "controls; --force programs the set as it is");
+        return kExitUsageOrFile;
+    }
+    const int status = RunTransfer(link, kind, options.savingStallSeconds);
+    if (status != kExitSuccess || !program) {
+        return status;
+    }
+    if (const auto dataError = DataErrorAfterTransfer(link)) {
+        PrintError(*dataError);
+        return kExitTransferFailed;
+    }
+    return kExitSuccess;
 }
 
 int MonitorUnit(const CliOptions& options) {
@@ -184,10 +221,13 @@ int MonitorUnit(const CliOptions& options) {
     Clock::time_point lastHeard = start;
     std::uint64_t framesSeen = 0;
     long printed = 0;
-    if (options.csv) {
-        std::printf("%s\n", MonitorCsvHeader().c_str());
+    if (options.csv && !StandardOutput().Write(MonitorCsvHeader() + "\n")) {
+        return kExitUsageOrFile;
     }
     return link.RunTicks([&] {
+        if (link.PortLost()) {
+            return static_cast<int>(kExitTransferFailed); // reported when it was lost
+        }
         const Monitor& monitor = link.LiveMonitor();
         const Clock::time_point now = Clock::now();
         if (monitor.FramesAccepted() == framesSeen) {
@@ -202,32 +242,45 @@ int MonitorUnit(const CliOptions& options) {
         lastHeard = now;
         const auto elapsedMs = static_cast<std::uint64_t>(
             std::chrono::duration_cast<std::chrono::milliseconds>(now - start).count());
-        if (options.csv) {
-            std::printf("%s\n", MonitorCsvRow(monitor, elapsedMs).c_str());
-        } else {
-            std::printf("%s\n", FormatMonitorReadout(monitor).c_str());
+        const std::string row =
+            options.csv ? MonitorCsvRow(monitor, elapsedMs) : FormatMonitorReadout(monitor);
+        if (!StandardOutput().Write(row + "\n") || !StandardOutput().Flush()) {
+            return static_cast<int>(kExitUsageOrFile); // a row that was not recorded ends it
         }
-        std::fflush(stdout);
         ++printed;
         return options.count && printed >= *options.count ? static_cast<int>(kExitSuccess) : -1;
     });
 }
 
-int Show(const CliOptions& options) {
-    const LoadedFile loaded = LoadParameterFile(options.file, options.language);
-    if (loaded.status != kExitSuccess) {
-        return loaded.status;
+// The file over the default set, as the window opens it, with what the reader found.
+std::optional<DeviceImage> OpenedFile(const CliOptions& options) {
+    const ParameterFileInput file = ReadParameterFileInput(options.file, options.language);
+    if (file.status != kExitSuccess) {
+        return std::nullopt;
     }
-    std::fputs(FormatParameterTable(loaded.image, options.language).c_str(), stdout);
+    PrintFileFindings(file, "the defaults");
+    DeviceImage defaults;
+    LoadDefaults(defaults);
+    const DeviceImage image = LayOver(file, defaults);
+    PrintFieldsOutsideRanges(file.path, image);
+    return image;
+}
+
+int Show(const CliOptions& options) {
+    const std::optional<DeviceImage> image = OpenedFile(options);
+    if (!image) {
+        return kExitUsageOrFile;
+    }
+    StandardOutput().Write(FormatParameterTable(*image, options.language));
     return kExitSuccess;
 }
 
 int Normalise(const CliOptions& options) {
-    const LoadedFile loaded = LoadParameterFile(options.file, options.language);
-    if (loaded.status != kExitSuccess) {
-        return loaded.status;
+    const std::optional<DeviceImage> image = OpenedFile(options);
+    if (!image) {
+        return kExitUsageOrFile;
     }
-    return WriteOutput(options.output, WriteParameterFile(loaded.image));
+    return WriteOutput(options.output, WriteParameterFile(*image));
 }
 
 } // namespace

@@ -34,7 +34,8 @@ int LinkSession::RunTicks(const std::function<int()>& onTick) {
     QMetaObject::Connection lost;
     if (port_.serial != nullptr) {
         lost = QObject::connect(port_.serial, &QtSerialPort::PortLost,
-                                [](const QString& device, const QString& reason) {
+                                [this](const QString& device, const QString& reason) {
+                                    portLost_ = true;
                                     std::fprintf(stderr, "\n%s: %s\n", qPrintable(device),
                                                  qPrintable(reason));
                                 });

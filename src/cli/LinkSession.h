@@ -44,6 +44,8 @@ class LinkSession {
     // Runs ticks every 55 ms until onTick returns an exit status (>= 0). A port that is lost
     // on the way is reported once on standard error.
     int RunTicks(const std::function<int()>& onTick);
+    // Set once the port has been reported lost: nothing will be heard from the unit again.
+    bool PortLost() const { return portLost_; }
 
   private:
     CliPort port_;
@@ -53,6 +55,7 @@ class LinkSession {
     Monitor monitor_;
     TerminalHost host_;
     LinkController controller_;
+    bool portLost_ = false;
 };
 
 } // namespace trivox::cli

@@ -27,18 +27,18 @@ void StatusPrinter::Update(const LinkStatus& status) {
         }
     }
     if (terminal_) {
-        std::fprintf(stream_, "\r\033[K%s", line.c_str());
+        output_.Write("\r\033[K" + line);
         lineOpen_ = true;
     } else {
-        std::fprintf(stream_, "%s\n", line.c_str());
+        output_.Write(line + "\n");
     }
-    std::fflush(stream_);
+    output_.Flush();
 }
 
 void StatusPrinter::EndLine() {
     if (lineOpen_) {
-        std::fputc('\n', stream_);
-        std::fflush(stream_);
+        output_.Write("\n");
+        output_.Flush();
         lineOpen_ = false;
     }
 }

@@ -2,16 +2,16 @@
 // Shows the link's status message and gauge as they change: one line redrawn in place on a
 // terminal, plain lines otherwise.
 
-#include <cstdio>
 #include <string>
 
+#include "cli/CheckedOutput.h"
 #include "link/LinkStatus.h"
 
 namespace trivox::cli {
 
 class StatusPrinter {
   public:
-    StatusPrinter(std::FILE* stream, bool terminal) : stream_(stream), terminal_(terminal) {}
+    StatusPrinter(CheckedOutput& output, bool terminal) : output_(output), terminal_(terminal) {}
     ~StatusPrinter() { EndLine(); }
     StatusPrinter(const StatusPrinter&) = delete;
     StatusPrinter& operator=(const StatusPrinter&) = delete;
@@ -21,7 +21,7 @@ class StatusPrinter {
     void EndLine();
 
   private:
-    std::FILE* stream_;
+    CheckedOutput& output_;
     bool terminal_;
     bool lineOpen_ = false;
     std::string shownText_;

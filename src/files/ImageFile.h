@@ -16,8 +16,8 @@ std::string WriteImageFile(const DeviceImage& image);
 
 // Reads up to 100 decimal numbers into bytes 0, 1, 2, ... reduced mod 256, and returns how many
 // bytes were set; the bytes after them keep their values. Reading stops at the end, after the
-// hundredth number, or at the first token that is not a number (the original then filled every
-// remaining byte with the last number; here they are kept). Numbers follow the parameter file's
+// hundredth number, or at the first token that is not a number; the bytes not reached keep their
+// own values rather than a repeat of the last number read. Numbers follow the parameter file's
 // rules (files/TextTokens.h): digits of any length, a '-' wraps around as in C's "%u" ("-1"
 // gives 255); tokens longer than 262 bytes are not numbers.
 std::size_t ReadImageFile(std::string_view content, DeviceImage& image);

@@ -117,6 +117,56 @@ std::uint8_t Reduce(const text::Number& n, Encoding encoding) {
     return static_cast<std::uint8_t>(n.wrapped % 256);
 }
 
+// Whether a number lies in the range its field can hold without wrapping: the division of
+// Hundreds and Tens drops a remainder by design, which is no reduction.
+bool Fits(const text::Number& n, Encoding encoding) {
+    if (encoding == Percent) {
+        return n.negative ? n.magnitude <= 100 : n.magnitude <= 155;
+    }
+    if (n.negative) {
+        return false;
+    }
+    switch (encoding) {
+    case Hundreds:
+        return n.magnitude <= 255 * 100 + 99;
+    case Tens:
+        return n.magnitude <= 255 * 10 + 9;
+    case Byte:
+    case Flag:
+    case Percent:
+        break;
+    }
+    return n.magnitude <= 255;
+}
+
+int AsWritten(std::uint8_t b, Encoding encoding) {
+    switch (encoding) {
+    case Hundreds:
+        return b * 100;
+    case Tens:
+        return b * 10;
+    case Percent:
+        return b - 100;
+    case Byte:
+    case Flag:
+        break;
+    }
+    return b;
+}
+
+// A text that ends inside a token, when that token is a number: it may have been cut short.
+bool EndsInsideNumber(std::string_view content) {
+    if (content.empty() || text::IsSeparator(content.back())) {
+        return false;
+    }
+    std::size_t start = content.size();
+    while (start > 0 && !text::IsSeparator(content[start - 1])) {
+        --start;
+    }
+    const std::string_view last = content.substr(start);
+    return text::ParseNumber(text::Token{last, last.size() > kParameterFileTokenLimit}).has_value();
+}
+
 const Line* FindLine(const text::Token& token) {
     if (token.overlong) {
         return nullptr;
@@ -151,44 +201,90 @@ std::string WriteParameterFile(const DeviceImage& image) {
 }
 
 bool ReadParameterFile(std::string_view content, DeviceImage& image) {
+    return ReadParameterFileWithReport(content, image).versionFound;
+}
+
+ParameterFileReport ReadParameterFileWithReport(std::string_view content, DeviceImage& image) {
+    ParameterFileReport report;
     text::TokenReader reader(content, kParameterFileTokenLimit);
     std::optional<text::Token> token = reader.Next();
 
     // The key: "KELVATRO_KEY" and then the number 46. Another number is passed over; a token
     // that is not a number is looked at again as a candidate for the key.
-    bool keyFound = false;
-    while (token && !keyFound) {
+    while (token && !report.versionFound) {
         const bool isKey = !token->overlong && token->text == kParameterFileKey;
         token = reader.Next();
         if (!isKey || !token) {
             continue;
         }
         if (const auto version = text::ParseNumber(*token)) {
-            keyFound = version->Is(kFormatVersion);
+            report.versionFound = version->Is(kFormatVersion);
+            if (!report.versionFound) {
+                report.otherVersions.emplace_back(token->text);
+            }
             token = reader.Next();
         }
     }
-    if (!keyFound) {
-        return false;
+    if (!report.versionFound) {
+        return report;
     }
+    report.otherVersions.clear();
 
     // The parameters. `token` is always the next token not yet looked at.
+    std::array<bool, kLines.size()> found{};
     while (token) {
         const Line* line = FindLine(*token);
+        const text::Token keyword = *token;
         token = reader.Next();
         if (line == nullptr) {
             continue; // unknown words and stray numbers
         }
-        for (std::size_t i = 0; i < line->count && token; ++i) {
+        found.at(static_cast<std::size_t>(line - kLines.data())) = true;
+        std::size_t stored = 0;
+        for (; stored < line->count && token; ++stored) {
             const auto number = text::ParseNumber(*token);
             if (!number) {
                 break; // this and the later bytes of the group stay; go on with this token
             }
-            image[line->firstByte + i] = Reduce(*number, line->EncodingAt(i));
+            const Encoding encoding = line->EncodingAt(stored);
+            const std::size_t b = line->firstByte + stored;
+            image[b] = Reduce(*number, encoding);
+            report.named.at(b) = true;
+            if (!Fits(*number, encoding)) {
+                report.reduced.push_back({token->line, std::string(line->Keyword()),
+                                          std::string(token->text), image[b],
+                                          AsWritten(image[b], encoding)});
+            }
             token = reader.Next();
         }
+        if (stored < line->count) {
+            report.incomplete.push_back(
+                {keyword.line, std::string(line->Keyword()), stored, line->count});
+        }
     }
-    return true;
+    for (std::size_t l = 0; l < kLines.size(); ++l) {
+        if (!found.at(l)) {
+            report.missingKeywords.emplace_back(kLines.at(l).Keyword());
+        }
+    }
+    report.endsInsideNumber = EndsInsideNumber(content);
+    return report;
+}
+
+std::string VersionProblemText(const ParameterFileReport& report) {
+    if (report.versionFound) {
+        return {};
+    }
+    const std::string key = std::string(kParameterFileKey) + " " + std::to_string(kFormatVersion);
+    if (report.otherVersions.empty()) {
+        return "no key line \"" + key + "\" found";
+    }
+    std::string versions;
+    for (const std::string& version : report.otherVersions) {
+        versions += (versions.empty() ? "" : ", ") + version;
+    }
+    return "the key line has version " + versions + "; this tool reads version " +
+           std::to_string(kFormatVersion);
 }
 
 } // namespace trivox

@@ -19,12 +19,13 @@ constexpr bool IsSeparator(char c) {
 struct Token {
     std::string_view text; // the whole run of non-separators, however long
     bool overlong = false; // longer than the reader's limit: it matches no word and no number
+    std::size_t line = 0;  // 1-based line of the token's first byte (lines end with LF)
 };
 
-// Reads tokens one after another. The original tool read each token into a fixed buffer; here
-// nothing is copied, and a token longer than `maxLength` is returned whole with `overlong` set,
-// so that callers skip it as one unknown word instead of cutting it (a cut could turn the
-// front of a long token into a keyword or a different number, or split it into two tokens).
+// Reads tokens one after another without copying. A token longer than `maxLength` is returned
+// whole with `overlong` set, so that callers skip it as one unknown word instead of cutting it
+// (a cut could turn the front of a long token into a keyword or a different number, or split
+// it into two tokens).
 class TokenReader {
   public:
     TokenReader(std::string_view content, std::size_t maxLength)
@@ -32,6 +33,9 @@ class TokenReader {
 
     std::optional<Token> Next() {
         while (pos_ < content_.size() && IsSeparator(content_[pos_])) {
+            if (content_[pos_] == '\n') {
+                ++line_;
+            }
             ++pos_;
         }
         if (pos_ == content_.size()) {
@@ -42,21 +46,22 @@ class TokenReader {
             ++pos_;
         }
         const std::string_view text = content_.substr(start, pos_ - start);
-        return Token{text, text.size() > maxLength_};
+        return Token{text, text.size() > maxLength_, line_};
     }
 
   private:
     std::string_view content_;
     std::size_t maxLength_;
     std::size_t pos_ = 0;
+    std::size_t line_ = 1;
 };
 
 // A decimal number read from one token.
 struct Number {
     // The value modulo 65536, a negative value wrapped around (-5 gives 65531). Every reduction
     // of the tool's files (mod 256, div 10 or div 100 of the value mod 65536, + 100 mod 256)
-    // depends only on this, and C's "%u" wraps modulo 2^32, a multiple of 65536, so the bytes
-    // come out as the original tool stored them for numbers that fit its 32 bits.
+    // depends only on this. It is also what a 32-bit unsigned reading gives modulo 65536
+    // (2^32 is a multiple of 65536), so files written by 32-bit readers' rules read the same.
     std::uint16_t wrapped = 0;
     bool negative = false;
     // The magnitude, saturated at kMagnitudeLimit, for exact comparisons (the version key).

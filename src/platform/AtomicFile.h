@@ -19,10 +19,19 @@ struct FileReadResult {
     QString reason; // the system's reason when the read failed
 };
 
-// Replaces the file at path by bytes, or leaves it untouched and says why not.
+// Replaces the regular file at path (after following links) by bytes, or leaves it untouched and
+// says why not. A target that exists and is no regular file (a device such as /dev/null, a FIFO)
+// is written in place instead, never replaced; every write and the close are checked.
 FileWriteResult WriteFileAtomically(const QString& path, QByteArrayView bytes);
 
+// Empty when WriteFileAtomically(path, ...) can be expected to get through its first steps (the
+// target's folder exists and is writable, or the target is a writable device or pipe);
+// otherwise why not. For checking before a long operation whose result would be lost.
+QString WhyPathIsNotWritable(const QString& path);
+
 // Files the tool reads are a few kilobytes; a larger one is refused rather than read into memory.
+// At most maxSize + 1 bytes are ever read, whatever size the file reports (devices and pipes
+// report 0), so /dev/zero is refused and a pipe with a writer is read to its end.
 inline constexpr qint64 kMaxReadFileSize = qint64{16} * 1024 * 1024;
 
 FileReadResult ReadWholeFile(const QString& path, qint64 maxSize = kMaxReadFileSize);

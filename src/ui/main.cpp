@@ -1,6 +1,7 @@
 // The TRIVOX programming tool. A first argument ENGLISH, DEUTSCH, FRANCE or CESKY chooses the
 // language; --simulated (anywhere) starts connected to the virtual unit built into the tool;
-// --com N=DEVICE (anywhere, repeatable) points port number N at DEVICE for this run.
+// --com N=DEVICE (anywhere, repeatable) points port number N at DEVICE for this run; --help and
+// --version answer without a window.
 
 #include <QApplication>
 #include <QMessageBox>
@@ -8,13 +9,18 @@
 #include <exception>
 
 #include "ui/MainWindow.h"
+#include "ui/WindowCommandLine.h"
 
 int main(int argc, char* argv[]) {
+    if (const std::optional<int> answered = trivox::AnswerInformationOptions(argc, argv)) {
+        return *answered; // before QApplication: no display is needed for --help
+    }
     QApplication application(argc, argv);
     QApplication::setApplicationName("trivox");
 
     trivox::WindowOptions options;
     QStringList arguments = QApplication::arguments().mid(1);
+    trivox::ReportUnknownOptions(arguments);
     options.simulated = arguments.removeAll("--simulated") > 0;
     for (qsizetype i = arguments.indexOf("--com"); i >= 0; i = arguments.indexOf("--com")) {
         const QString mapping = arguments.value(i + 1);

@@ -9,45 +9,21 @@
 
 #include <memory>
 
+#include "CliRun.h"
 #include "SimulatedUnitProcess.h"
 #include "files/ParameterFile.h"
+#include "params/Identification.h"
 #include "params/ParameterFields.h"
 #include "params/ParameterSet.h"
+#include "sim/VirtualUnit.h"
 
 namespace trivox {
 namespace {
 
-struct CliRun {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
-CliRun RunCli(const QStringList& arguments) {
-    QProcess process;
-    process.start(QStringLiteral(TRIVOX_CLI_PATH), arguments);
-    CliRun run;
-    if (!process.waitForFinished(60000)) {
-        process.kill();
-        process.waitForFinished();
-        run.err = QStringLiteral("trivox-cli did not finish");
-        return run;
-    }
-    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    run.out = QString::fromUtf8(process.readAllStandardOutput());
-    run.err = QString::fromUtf8(process.readAllStandardError());
-    return run;
-}
-
-QByteArray ReadFile(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool WriteFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
+using test::CliRun;
+using test::ReadFile;
+using test::RunCli;
+using test::WriteFile;
 
 class CliAgainstUnit : public ::testing::Test {
   protected:
@@ -76,7 +52,13 @@ TEST_F(CliAgainstUnit, ReadWritesTheUnitsParametersAndItsIdentification) {
     const CliRun run = RunCli({"read", "--port", unit.DevicePath(), "-o", output});
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_TRUE(run.out.contains("Verify: OK")) << run.out.toStdString();
-    EXPECT_TRUE(run.out.contains(":")); // the unit's build time
+    DeviceImage identification;
+    FillUnitIdentification(identification);
+    const IdentificationTexts texts = DecodeIdentification(identification);
+    const std::string line = texts.VersionText + "  " + texts.DateText + "  " + texts.TimeText;
+    EXPECT_TRUE(run.out.split('\n').contains(QString::fromStdString(line)))
+        << "expected the line \"" << line << "\" in:\n"
+        << run.out.toStdString();
     DeviceImage expected;
     LoadDefaults(expected);
     EXPECT_EQ(ReadFile(output).toStdString(), WriteParameterFile(expected));
@@ -178,6 +160,9 @@ TEST_F(CliAgainstUnit, FailedTransfersExitWithTheirMessageAndWriteNoFile) {
         {{"--format-version=45"},
          {"read"},
          "Unmatched version of PC and Ignition programs!  PC-46, IGN-45"},
+        {{"--format-version", "44"}, // the number as a separate word
+         {"read"},
+         "Unmatched version of PC and Ignition programs!  PC-46, IGN-44"},
         {{"--silent"}, {"read"}, "Read error!"},
         {{"--changed-echo"}, {"program"}, "Program error!"},
     };
@@ -233,6 +218,27 @@ TEST_F(CliOnFiles, ShowAndNormaliseReadTheFileOntoTheDefaults) {
 
     const CliRun toStdout = RunCli({"normalise", untidy});
     EXPECT_EQ(toStdout.out.toStdString(), WriteParameterFile(expected));
+}
+
+TEST(CliConventions, HelpAndVersionPrintAndEnd) {
+    struct Case {
+        QStringList arguments;
+        QString outputStartsWith;
+    };
+    const QList<Case> cases = {
+        {{"help"}, "Usage: trivox-cli COMMAND [options]"},
+        {{"--help"}, "Usage: trivox-cli COMMAND [options]"},
+        {{"help", "program"}, "Usage: trivox-cli program --port P"},
+        {{"monitor", "--help"}, "Usage: trivox-cli monitor --port P"},
+        {{"--version"}, QStringLiteral("trivox-cli %1\n").arg(TRIVOX_VERSION)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        const CliRun run = RunCli(c.arguments);
+        EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+        EXPECT_TRUE(run.out.startsWith(c.outputStartsWith)) << run.out.toStdString();
+        EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
+    }
 }
 
 TEST_F(CliOnFiles, FileErrorsExitTwoAndLeaveAnOldOutputIntact) {

@@ -29,31 +29,81 @@ TEST(CliOptions, CommandLinesThatAreUnderstood) {
     EXPECT_NE(UsageText(Command::Verify).find("trivox-cli verify"), std::string::npos);
 }
 
+TEST(CliOptions, ValuesAfterAnEqualsSignAndTheHelpWord) {
+    const ParseResult attached =
+        ParseCommandLine({"program", "--port=sim", "--keep-unknown-bytes=zero", "--force", "a"});
+    EXPECT_EQ(attached.error, "");
+    EXPECT_EQ(attached.options.port, "sim");
+    EXPECT_TRUE(attached.options.zeroUnknownBytes);
+    EXPECT_TRUE(attached.options.force);
+
+    const ParseResult helpWord = ParseCommandLine({"help", "monitor"});
+    EXPECT_EQ(helpWord.error, "");
+    EXPECT_TRUE(helpWord.options.help);
+    EXPECT_EQ(helpWord.options.command, Command::Monitor);
+    EXPECT_TRUE(ParseCommandLine({"help"}).options.help);
+    EXPECT_TRUE(ParseCommandLine({"--version"}).options.version);
+}
+
 TEST(CliOptions, CommandLinesThatAreRefused) {
-    const std::vector<std::vector<std::string>> refused = {
-        {},
-        {"erase"},
-        {"read"},                // no port
-        {"read", "--port"},      // option without its value
-        {"read", "--port", "0"}, // port numbers are 1 to 10
-        {"read", "--port", "11"},
-        {"verify", "--port", "sim"}, // no file
-        {"verify", "--port", "sim", "a.ign", "b.ign"},
-        {"show", "a.ign", "-o", "b.ign"}, // -o is for read and normalise
-        {"show", "a.ign", "--csv"},
-        {"monitor", "--port", "sim", "--count", "0"},
-        {"monitor", "--port", "sim", "--count", "x"},
-        {"read", "--port", "sim", "--lang", "english"}, // the words are exact
-        {"read", "--port", "sim", "--verbose"},
-        {"read", "--port", "sim", "--saving-timeout", "5"}, // program only
-        {"program", "--port", "sim", "a.ign", "--saving-timeout", "0"},
+    struct Case {
+        std::vector<std::string> line;
+        std::string error;
     };
-    for (const auto& line : refused) {
+    const std::vector<Case> refused = {
+        {{}, "no command given"},
+        {{"erase"}, "unknown command erase"},
+        {{"help", "erase"}, "unknown command erase"},
+        {{"read"}, "--port is needed: a number 1 to 10, a device path, or sim"},
+        {{"read", "--port"}, "--port needs a value"},
+        {{"read", "--port", "0"}, "port numbers are 1 to 10, not 0"},
+        {{"read", "--port", "11"}, "port numbers are 1 to 10, not 11"},
+        {{"read", "--port", "1", "--port", "sim"}, "--port is given more than once"},
+        {{"read", "-p", "1", "--port=sim"}, "--port is given more than once"},
+        {{"read", "--port", "sim", "-o", "a.ign", "--output", "b.ign"},
+         "--output is given more than once"},
+        {{"read", "--port", "sim", "-o", ""}, "-o needs a file name, not an empty text"},
+        {{"read", "--port", "sim", "--output="}, "-o needs a file name, not an empty text"},
+        {{"verify", "--port", "sim"}, "one parameter file is needed"},
+        {{"verify", "--port", "sim", "a.ign", "b.ign"}, "one parameter file is needed"},
+        {{"show", "a.ign", "-o", "b.ign"}, "-o goes with read and normalise only"},
+        {{"show", "a.ign", "--csv"}, "--count and --csv go with monitor only"},
+        {{"monitor", "--port", "sim", "--count", "0"},
+         "--count takes a whole number of 1 or more, not 0"},
+        {{"monitor", "--port", "sim", "--count", "x"},
+         "--count takes a whole number of 1 or more, not x"},
+        {{"monitor", "--port", "sim", "--timeout", "1", "--timeout", "2"},
+         "--timeout is given more than once"},
+        {{"monitor", "--port", "sim", "--csv=yes"}, "--csv takes no value"},
+        {{"read", "--port", "sim", "--lang", "english"}, // the words are exact
+         "--lang takes ENGLISH, DEUTSCH, FRANCE or CESKY, not english"},
+        {{"read", "--port", "sim", "--lang", "CESKY", "--lang", "DEUTSCH"},
+         "--lang is given more than once"},
+        {{"read", "--port", "sim", "--verbose"}, "unknown option --verbose"},
+        {{"read", "--port", "sim", "--saving-timeout", "5"},
+         "--saving-timeout goes with program only"},
+        {{"program", "--port", "sim", "a.ign", "--saving-timeout", "0"},
+         "--saving-timeout takes a whole number of 1 or more, not 0"},
+        {{"verify", "--port", "sim", "a.ign", "--force"}, "--force goes with program only"},
+        {{"read", "--port", "sim", "--keep-unknown-bytes=zero"},
+         "--keep-unknown-bytes goes with program and verify only"},
+        {{"program", "--port", "sim", "a.ign", "--keep-unknown-bytes=keep"},
+         "--keep-unknown-bytes takes zero, not keep"},
+    };
+    for (const Case& c : refused) {
         std::string joined;
-        for (const auto& word : line) {
+        for (const auto& word : c.line) {
             joined += word + " ";
         }
-        EXPECT_NE(ParseCommandLine(line).error, "") << joined;
+        EXPECT_EQ(ParseCommandLine(c.line).error, c.error) << joined;
+    }
+}
+
+TEST(CliOptions, HelpTellsThatTheBuiltInUnitLastsOneCall) {
+    for (const Command command : {Command::Read, Command::Verify, Command::Program}) {
+        EXPECT_NE(UsageText(command).find("new\n               virtual unit on every call"),
+                  std::string::npos);
+        EXPECT_NE(UsageText(command).find("trivox-sim"), std::string::npos);
     }
 }
 

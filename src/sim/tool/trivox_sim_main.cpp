@@ -15,6 +15,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "sim/Clock.h"
@@ -32,7 +33,30 @@ struct Settings {
     trivox::UnitFaults faults;
     trivox::EngineBehaviour engine;
     trivox::UnitTiming timing;
+    std::vector<std::pair<std::size_t, std::uint8_t>> bytes; // --byte B=V, in order
 };
+
+// "--byte B=V": image byte B (0 to 99) holds V (0 to 255) from the start, so that a test can
+// give the unit values of its own, the bytes only the unit interprets included.
+bool ParseByteSetting(std::string_view text, Settings& settings) {
+    const std::size_t equals = text.find('=');
+    if (equals == std::string_view::npos) {
+        return false;
+    }
+    const std::string index(text.substr(0, equals));
+    const std::string value(text.substr(equals + 1));
+    char* end = nullptr;
+    const unsigned long b = std::strtoul(index.c_str(), &end, 10);
+    if (index.empty() || *end != '\0' || b >= trivox::kImageSize) {
+        return false;
+    }
+    const unsigned long v = std::strtoul(value.c_str(), &end, 10);
+    if (value.empty() || *end != '\0' || v > 255 || value[0] == '-' || index[0] == '-') {
+        return false;
+    }
+    settings.bytes.emplace_back(b, static_cast<std::uint8_t>(v));
+    return true;
+}
 
 struct Option {
     std::string_view name;
@@ -111,11 +135,14 @@ const std::vector<Option>& Options() {
 void PrintHelp() {
     std::printf("Usage: trivox-sim [option]...\n"
                 "Serves the virtual TRIVOX unit on a pseudo-terminal. The first line printed is\n"
-                "the device to open in the tool. Stops on SIGINT or SIGTERM.\n\n");
+                "the device to open in the tool. The unit keeps what is programmed into it until\n"
+                "it stops, on SIGINT or SIGTERM. Options with a number take it as --name N or\n"
+                "--name=N.\n\n");
     for (const Option& o : Options()) {
         std::printf("  %-22.*s %.*s\n", static_cast<int>(o.name.size()), o.name.data(),
                     static_cast<int>(o.help.size()), o.help.data());
     }
+    std::printf("  %-22s %s\n", "--byte B=V", "image byte B (0 to 99) holds V (repeatable)");
     std::printf("  %-22s %s\n", "--help", "show this text");
 }
 
@@ -126,6 +153,14 @@ bool ParseArguments(int argc, char** argv, Settings& settings, bool& helpOnly) {
         if (argument == "--help") {
             helpOnly = true;
             return true;
+        }
+        if (argument == "--byte") {
+            if (i + 1 >= argc || !ParseByteSetting(argv[i + 1], settings)) {
+                std::fprintf(stderr, "trivox-sim: --byte takes B=V, B 0 to 99, V 0 to 255\n");
+                return false;
+            }
+            ++i;
+            continue;
         }
         const std::size_t equals = argument.find('=');
         const std::string_view name = argument.substr(0, equals);
@@ -141,14 +176,19 @@ bool ParseArguments(int argc, char** argv, Settings& settings, bool& helpOnly) {
         }
         unsigned long value = 0;
         if (option->takesValue) {
-            const std::string text = equals == std::string_view::npos
-                                         ? std::string{}
-                                         : std::string(argument.substr(equals + 1));
+            // Both "--name=N" and "--name N", as the help shows them.
+            std::string text;
+            if (equals != std::string_view::npos) {
+                text = std::string(argument.substr(equals + 1));
+            } else if (i + 1 < argc) {
+                text = argv[++i];
+            }
             char* end = nullptr;
             errno = 0;
             value = std::strtoul(text.c_str(), &end, 10);
             if (text.empty() || *end != '\0' || errno != 0 || text[0] == '-') {
-                std::fprintf(stderr, "trivox-sim: %.*s needs a number: %.*s=N\n",
+                std::fprintf(stderr, "trivox-sim: %.*s needs a number: %.*s N or %.*s=N\n",
+                             static_cast<int>(name.size()), name.data(),
                              static_cast<int>(name.size()), name.data(),
                              static_cast<int>(name.size()), name.data());
                 return false;
@@ -159,7 +199,8 @@ bool ParseArguments(int argc, char** argv, Settings& settings, bool& helpOnly) {
             return false;
         }
         if (!option->apply(settings, value)) {
-            std::fprintf(stderr, "trivox-sim: value out of range: %s\n", argv[i]);
+            std::fprintf(stderr, "trivox-sim: value out of range: %.*s %lu\n",
+                         static_cast<int>(name.size()), name.data(), value);
             return false;
         }
     }
@@ -228,6 +269,9 @@ int main(int argc, char** argv) {
     unit.Faults() = settings.faults;
     unit.Engine() = settings.engine;
     unit.Timing() = settings.timing;
+    for (const auto& [b, value] : settings.bytes) {
+        unit.Image()[b] = value;
+    }
 
     std::array<std::uint8_t, 4096> buffer{};
     while (stopRequested == 0) {

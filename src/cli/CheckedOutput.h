@@ -1,0 +1,36 @@
+#pragma once
+// Standard output with every write checked. A full disk or a closed pipe must not let a command
+// report success: the first failure is kept with the system's reason, and what comes after it
+// is not written.
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+namespace trivox::cli {
+
+class CheckedOutput {
+  public:
+    explicit CheckedOutput(std::FILE* stream) : stream_(stream) {}
+    CheckedOutput(const CheckedOutput&) = delete;
+    CheckedOutput& operator=(const CheckedOutput&) = delete;
+
+    // Both return false once anything has failed.
+    bool Write(std::string_view text);
+    bool Flush();
+
+    bool Failed() const { return failed_; }
+    const std::string& Reason() const { return reason_; }
+
+  private:
+    void Fail();
+
+    std::FILE* stream_;
+    bool failed_ = false;
+    std::string reason_;
+};
+
+// The process's standard output.
+CheckedOutput& StandardOutput();
+
+} // namespace trivox::cli
