@@ -11,8 +11,8 @@
 #include <chrono>
 
 #include "PtyPair.h"
-#include "link/LinkFrame.h"
 #include "platform/QtSerialPort.h"
+#include "protocol/LinkFrame.h"
 
 #ifdef TRIVOX_SIM_PATH
 #include "LinkRig.h"

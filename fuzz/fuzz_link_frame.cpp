@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "link/LinkFrame.h"
+#include "protocol/LinkFrame.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "link/SerialPort.h"
+#include "protocol/SerialPort.h"
 #include "sim/Clock.h"
 
 namespace trivox {

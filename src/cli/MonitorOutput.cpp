@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "link/LinkFrame.h"
+#include "protocol/LinkFrame.h"
 
 namespace trivox::cli {
 

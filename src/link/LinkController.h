@@ -8,14 +8,14 @@
 #include <cstdint>
 
 #include "lang/Messages.h"
-#include "link/LinkFrame.h"
 #include "link/LinkHost.h"
 #include "link/LinkStatus.h"
-#include "link/SerialPort.h"
 #include "monitor/Monitor.h"
 #include "params/DeviceImage.h"
 #include "params/Identification.h"
 #include "params/Session.h"
+#include "protocol/LinkFrame.h"
+#include "protocol/SerialPort.h"
 
 namespace trivox {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "link/Colour.h"
+#include "params/Colour.h"
 
 namespace trivox {
 

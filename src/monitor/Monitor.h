@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "lang/Messages.h"
-#include "link/LinkFrame.h"
 #include "monitor/CurveMarking.h"
 #include "monitor/MonitorReadout.h"
 #include "params/DeviceImage.h"
+#include "protocol/LinkFrame.h"
 
 namespace trivox {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "link/Colour.h"
+#include "params/Colour.h"
 
 namespace trivox {
 

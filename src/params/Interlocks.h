@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "link/Colour.h"
+#include "params/Colour.h"
 #include "params/DeviceImage.h"
 #include "params/ParameterFields.h"
 

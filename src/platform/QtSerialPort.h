@@ -7,7 +7,7 @@
 #include <QString>
 
 #include "lang/Messages.h"
-#include "link/SerialPort.h"
+#include "protocol/SerialPort.h"
 
 namespace trivox {
 

@@ -2,7 +2,7 @@
 // The virtual unit as an in-memory serial port ("Simulated unit"): what is written goes to the
 // unit, its answers are queued as they reach the line's end by the clock's time.
 
-#include "link/SerialPort.h"
+#include "protocol/SerialPort.h"
 #include "sim/Clock.h"
 #include "sim/VirtualUnit.h"
 

@@ -8,8 +8,8 @@
 #include <span>
 #include <vector>
 
-#include "link/LinkFrame.h"
 #include "params/DeviceImage.h"
+#include "protocol/LinkFrame.h"
 #include "sim/Clock.h"
 #include "sim/EngineModel.h"
 #include "sim/UnitFaults.h"

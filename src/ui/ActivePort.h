@@ -3,7 +3,7 @@
 // ports and the virtual unit. With no port chosen, or the chosen one closed, it behaves as a
 // closed port: the controller goes on polling, and nothing reaches a device that is not open.
 
-#include "link/SerialPort.h"
+#include "protocol/SerialPort.h"
 
 namespace trivox {
 

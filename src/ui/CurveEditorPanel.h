@@ -6,7 +6,7 @@
 #include <QGroupBox>
 #include <array>
 
-#include "link/Colour.h"
+#include "params/Colour.h"
 #include "params/DeviceImage.h"
 #include "params/ParameterFields.h"
 

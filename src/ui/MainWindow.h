@@ -11,8 +11,8 @@
 #include <memory>
 
 #include "lang/Messages.h"
-#include "link/Colour.h"
 #include "link/LinkHost.h"
+#include "params/Colour.h"
 #include "params/DeviceImage.h"
 #include "params/ParameterFields.h"
 #include "params/Session.h"

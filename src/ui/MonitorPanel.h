@@ -8,8 +8,8 @@
 #include <array>
 #include <cstdint>
 
-#include "link/Colour.h"
 #include "monitor/MonitorReadout.h"
+#include "params/Colour.h"
 
 class QLabel;
 class QProgressBar;

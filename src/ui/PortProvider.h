@@ -5,7 +5,7 @@
 #include <QString>
 #include <cstdint>
 
-#include "link/SerialPort.h"
+#include "protocol/SerialPort.h"
 
 namespace trivox {
 

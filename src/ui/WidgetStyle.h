@@ -5,7 +5,7 @@
 #include <QFont>
 #include <QString>
 
-#include "link/Colour.h"
+#include "params/Colour.h"
 
 class QAction;
 class QWidget;

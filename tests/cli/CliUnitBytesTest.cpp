@@ -13,9 +13,9 @@
 #include "CliRun.h"
 #include "SimulatedUnitProcess.h"
 #include "files/ParameterFile.h"
-#include "link/LinkFrame.h"
 #include "params/ParameterFields.h"
 #include "params/ParameterSet.h"
+#include "protocol/LinkFrame.h"
 
 namespace trivox::test {
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "link/LinkFrame.h"
+#include "protocol/LinkFrame.h"
 
 namespace trivox {
 namespace {

@@ -10,10 +10,10 @@
 #include "lang/Messages.h"
 #include "link/LinkController.h"
 #include "link/LinkHost.h"
-#include "link/SerialPort.h"
 #include "monitor/Monitor.h"
 #include "params/ParameterFields.h"
 #include "params/ParameterSet.h"
+#include "protocol/SerialPort.h"
 #include "sim/SimulatedPort.h"
 #include "sim/VirtualUnit.h"
 

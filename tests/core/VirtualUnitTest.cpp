@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "link/LinkFrame.h"
 #include "params/ParameterCodes.h"
 #include "params/ParameterFields.h"
 #include "params/ParameterSet.h"
+#include "protocol/LinkFrame.h"
 #include "sim/EngineModel.h"
 #include "sim/VirtualUnit.h"
 

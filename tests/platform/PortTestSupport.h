@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "link/LinkFrame.h"
+#include "protocol/LinkFrame.h"
 
 namespace trivox::test {
 

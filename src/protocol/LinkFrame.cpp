@@ -1,4 +1,4 @@
-#include "link/LinkFrame.h"
+#include "protocol/LinkFrame.h"
 
 #include <algorithm>
 

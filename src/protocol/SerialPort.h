@@ -7,7 +7,7 @@
 #include <span>
 #include <string>
 
-#include "link/LinkFrame.h"
+#include "protocol/LinkFrame.h"
 
 namespace trivox {
 
