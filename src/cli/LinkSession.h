@@ -14,10 +14,9 @@
 #include "monitor/Monitor.h"
 #include "params/DeviceImage.h"
 #include "params/Session.h"
+#include "protocol/LinkTiming.h"
 
 namespace trivox::cli {
-
-inline constexpr int kTickMs = 55;
 
 class TerminalHost : public LinkHost {
   public:

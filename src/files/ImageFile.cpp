@@ -8,16 +8,13 @@ namespace trivox {
 
 namespace {
 constexpr std::size_t kBytesPerLine = 10;
-constexpr std::size_t kTokenLimit = 262;
 } // namespace
 
 std::string WriteImageFile(const DeviceImage& image) {
     std::string out;
     out.reserve(kImageSize * 6 + (kImageSize / kBytesPerLine) * 2);
     for (std::size_t i = 0; i < kImageSize; ++i) {
-        const std::string digits = std::to_string(image[i]);
-        out.append(5 - digits.size(), ' ');
-        out += digits;
+        text::AppendRightAligned(out, image[i], 5);
         out += ' ';
         if (i % kBytesPerLine == kBytesPerLine - 1) {
             out += "\r\n";
@@ -27,7 +24,7 @@ std::string WriteImageFile(const DeviceImage& image) {
 }
 
 std::size_t ReadImageFile(std::string_view content, DeviceImage& image) {
-    text::TokenReader reader(content, kTokenLimit);
+    text::TokenReader reader(content, text::kTokenLimit);
     std::size_t count = 0;
     while (count < kImageSize) {
         const std::optional<text::Token> token = reader.Next();

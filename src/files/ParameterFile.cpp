@@ -62,7 +62,7 @@ constexpr bool LinesStayInTheirBytes() {
     for (const Line& line : kLines) {
         for (std::size_t i = 0; i < line.count; ++i) {
             const std::size_t b = line.firstByte + i;
-            if (b < kPageSize || b >= kImageSize || b == 57 || b == 58 || b == 69) {
+            if (b < kPageSize || b >= kImageSize || field::IsUnitOwned(b)) {
                 return false;
             }
         }
@@ -71,29 +71,19 @@ constexpr bool LinesStayInTheirBytes() {
 }
 static_assert(LinesStayInTheirBytes());
 
-// A decimal right-aligned in `width` characters (a wider number takes more), as printf's
-// "%5u"/"%5d" does.
-void AppendRightAligned(std::string& out, int value, std::size_t width) {
-    const std::string digits = std::to_string(value);
-    if (digits.size() < width) {
-        out.append(width - digits.size(), ' ');
-    }
-    out += digits;
-}
-
 void AppendValue(std::string& out, std::uint8_t b, Encoding encoding) {
     switch (encoding) {
     case Byte:
-        AppendRightAligned(out, b, 5);
+        text::AppendRightAligned(out, b, 5);
         break;
     case Hundreds:
-        AppendRightAligned(out, b * 100, 5);
+        text::AppendRightAligned(out, b * 100, 5);
         break;
     case Tens:
-        AppendRightAligned(out, b * 10, 5);
+        text::AppendRightAligned(out, b * 10, 5);
         break;
     case Percent:
-        AppendRightAligned(out, b - 100, 5);
+        text::AppendRightAligned(out, b - 100, 5);
         break;
     case Flag:
         out += b != 0 ? "   1" : "   0";
@@ -164,7 +154,7 @@ bool EndsInsideNumber(std::string_view content) {
         --start;
     }
     const std::string_view last = content.substr(start);
-    return text::ParseNumber(text::Token{last, last.size() > kParameterFileTokenLimit}).has_value();
+    return text::ParseNumber(text::Token{last, last.size() > text::kTokenLimit}).has_value();
 }
 
 const Line* FindLine(const text::Token& token) {
@@ -185,7 +175,7 @@ std::string WriteParameterFile(const DeviceImage& image) {
     std::string out;
     out.reserve(512);
     out += "KELVATRO_KEY  ";
-    AppendRightAligned(out, kFormatVersion, 3);
+    text::AppendRightAligned(out, kFormatVersion, 3);
     out += " \r\n\r\n";
     for (std::size_t l = 0; l < kLines.size(); ++l) {
         const Line& line = kLines[l];
@@ -206,7 +196,7 @@ bool ReadParameterFile(std::string_view content, DeviceImage& image) {
 
 ParameterFileReport ReadParameterFileWithReport(std::string_view content, DeviceImage& image) {
     ParameterFileReport report;
-    text::TokenReader reader(content, kParameterFileTokenLimit);
+    text::TokenReader reader(content, text::kTokenLimit);
     std::optional<text::Token> token = reader.Next();
 
     // The key: "KELVATRO_KEY" and then the number 46. Another number is passed over; a token

@@ -17,10 +17,6 @@ namespace trivox {
 // The keyword before the format version.
 inline constexpr std::string_view kParameterFileKey = "KELVATRO_KEY";
 
-// Tokens longer than this are passed over as unknown words: no keyword or number of the file
-// comes near it, so a longer token is noise, never something to cut into shape.
-inline constexpr std::size_t kParameterFileTokenLimit = 262;
-
 // The file text for the parameter set of `image`, byte for byte: CR LF after lines 1 to 15,
 // none after line 16, whose last number is followed by one blank.
 std::string WriteParameterFile(const DeviceImage& image);
@@ -68,7 +64,7 @@ struct ParameterFileReport {
 // touched. The flags of NO_READING and REV_OUT_PILOT_LIGHT are stored as read (mod 256).
 //
 // Further rules of this reader:
-// - A token longer than kParameterFileTokenLimit bytes is skipped whole: it is no keyword and no
+// - A token longer than text::kTokenLimit bytes is skipped whole: it is no keyword and no
 //   number, never cut.
 // - A keyword followed by a token that is not a number (or by the end): that number and the
 //   ones after it in the keyword's group leave their bytes unchanged, and reading goes on with

@@ -5,9 +5,15 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace trivox::text {
+
+// Tokens longer than this are passed over as unknown words by every reader of our text files:
+// no keyword or number comes near it, so a longer token is noise, never something to cut into
+// shape.
+inline constexpr std::size_t kTokenLimit = 262;
 
 // The separators are the six whitespace characters of the C locale: blank, tab, LF, CR, vertical
 // tab and form feed (what C's scanf("%s") skips). Every other byte, NUL and bytes of 128 and
@@ -113,6 +119,16 @@ constexpr std::optional<Number> ParseNumber(const Token& token) {
     n.wrapped = static_cast<std::uint16_t>(low);
     n.magnitude = magnitude;
     return n;
+}
+
+// A decimal right-aligned in `width` characters (a wider number takes more), as printf's
+// "%5u"/"%5d" does: the column layout of the files we write.
+inline void AppendRightAligned(std::string& out, int value, std::size_t width) {
+    const std::string digits = std::to_string(value);
+    if (digits.size() < width) {
+        out.append(width - digits.size(), ' ');
+    }
+    out += digits;
 }
 
 } // namespace trivox::text

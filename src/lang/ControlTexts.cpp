@@ -3,13 +3,13 @@
 #include <array>
 
 #include "lang/Messages.h"
+#include "params/Session.h"
 
 namespace trivox {
 
 namespace {
 
-constexpr std::size_t kLanguages = 4;
-using Texts = std::array<std::string_view, kLanguages>; // English, German, French, Czech
+using Texts = std::array<std::string_view, kLanguageCount>; // English, German, French, Czech
 
 enum class Compose : std::uint8_t {
     None,
@@ -347,7 +347,7 @@ std::string RowText(const Row& row, std::size_t language) {
 } // namespace
 
 std::vector<ControlText> ControlTexts(std::uint8_t languageIndex) {
-    const std::size_t language = languageIndex < kLanguages ? languageIndex : 0;
+    const std::size_t language = ClampLanguage(languageIndex);
     std::vector<ControlText> texts;
     for (const Row& row : kRows) {
         const std::string text = RowText(row, language);

@@ -1,11 +1,12 @@
 #include "lang/Messages.h"
 
+#include "params/Session.h"
+
 namespace trivox {
 
 namespace {
 
-constexpr std::size_t kLanguages = 4;
-using Row = std::array<std::string_view, kLanguages>;
+using Row = std::array<std::string_view, kLanguageCount>;
 
 // One row per key, in key order: English, German, French, Czech. Blanks at either end belong to
 // the texts.
@@ -118,7 +119,7 @@ constexpr Row kOpenFileErrorBase = {"Open file error", "Fehler beim öffnen der 
                                     "Erreur ouvertur fichier", "Chyba při otevírání souboru"};
 
 std::size_t Clamp(std::uint8_t languageIndex) {
-    return languageIndex < kLanguages ? languageIndex : 0;
+    return ClampLanguage(languageIndex);
 }
 
 } // namespace

@@ -126,7 +126,8 @@ void LinkController::ShowIdleProgress() {
 void LinkController::ShowSavingProgress(std::uint16_t saving) {
     ShowMessage(messages_[MsgSaving], Colour::ButtonFace);
     messageCountdown_ = kMessageTicks;
-    const int progress = (kSavingSteps - static_cast<int>(saving)) * kGaugeMaximum / kSavingSteps;
+    const int progress =
+        (kSavingCountdownStart - static_cast<int>(saving)) * kGaugeMaximum / kSavingCountdownStart;
     status_.GaugeValue = std::clamp(progress, 0, kGaugeMaximum);
 }
 

@@ -15,6 +15,7 @@
 #include "params/Identification.h"
 #include "params/Session.h"
 #include "protocol/LinkFrame.h"
+#include "protocol/LinkTiming.h"
 #include "protocol/SerialPort.h"
 
 namespace trivox {
@@ -24,8 +25,6 @@ inline constexpr std::uint8_t kSilenceLimit = 18;
 inline constexpr std::uint8_t kRepeatTicks = 4;
 inline constexpr std::uint8_t kPollTicks = 6;
 inline constexpr std::uint8_t kMaxSends = 5;
-inline constexpr std::uint16_t kSavingSteps = 53;
-inline constexpr std::size_t kReceiveBufferSize = 15000;
 // A saving countdown that shows the same value this long (30 s) means the unit stopped storing.
 inline constexpr std::uint32_t kDefaultSavingStallTicks = 546;
 

@@ -41,6 +41,14 @@ inline constexpr std::size_t RevOutLedRazeni = 68;
 
 // Bytes of page 1 whose meaning is the unit's: the tool keeps and transfers them, never sets them.
 inline constexpr std::size_t kUnitOwned[] = {57, 58, 69};
+constexpr bool IsUnitOwned(std::size_t imageByte) {
+    for (const std::size_t owned : kUnitOwned) {
+        if (owned == imageByte) {
+            return true;
+        }
+    }
+    return false;
+}
 
 inline constexpr std::size_t kCurvePoints = 15;
 inline constexpr std::size_t RpmAdvFirst = 70;

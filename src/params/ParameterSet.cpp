@@ -51,9 +51,7 @@ void NormaliseCurveAndLimiters(DeviceImage& image) {
 
 void NormaliseParameterSet(DeviceImage& image, Session& session) {
     NormaliseCurveAndLimiters(image);
-    if (session.LanguageIndex >= kLanguageCount) {
-        session.LanguageIndex = 0;
-    }
+    session.LanguageIndex = ClampLanguage(session.LanguageIndex);
     if (session.ComPort > kPortCount) {
         session.ComPort = 1;
     }

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include "lang/Messages.h"
+#include "protocol/LinkTiming.h"
 #include "protocol/SerialPort.h"
 
 namespace trivox {
@@ -16,7 +17,7 @@ class QtSerialPort : public QObject, public SerialPort {
 
   public:
     static constexpr qint32 kBaudRate = 57600;
-    static constexpr qint64 kReadBufferSize = 15000;
+    static constexpr auto kReadBufferSize = static_cast<qint64>(kReceiveBufferSize);
 
     explicit QtSerialPort(QObject* parent = nullptr);
     ~QtSerialPort() override;

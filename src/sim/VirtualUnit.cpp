@@ -110,7 +110,7 @@ std::uint16_t VirtualUnit::SavingCountdown() const {
     }
     const std::uint64_t remaining = timing_.savingMs - elapsed;
     // Rounded up, so the count reaches 0 only when storing is done.
-    return static_cast<std::uint16_t>((kUnitSavingSteps * remaining + timing_.savingMs - 1) /
+    return static_cast<std::uint16_t>((kSavingCountdownStart * remaining + timing_.savingMs - 1) /
                                       timing_.savingMs);
 }
 

@@ -10,13 +10,12 @@
 
 #include "params/DeviceImage.h"
 #include "protocol/LinkFrame.h"
+#include "protocol/LinkTiming.h"
 #include "sim/Clock.h"
 #include "sim/EngineModel.h"
 #include "sim/UnitFaults.h"
 
 namespace trivox {
-
-inline constexpr std::uint16_t kUnitSavingSteps = 53;
 
 class VirtualUnit {
   public:

@@ -11,6 +11,7 @@
 #include "link/LinkController.h"
 #include "monitor/Monitor.h"
 #include "params/ParameterSet.h"
+#include "protocol/LinkTiming.h"
 #include "ui/CurveEditorPanel.h"
 #include "ui/PortMenu.h"
 #include "ui/SettingsPanel.h"

@@ -55,7 +55,6 @@ class TFormHlav : public QMainWindow, public LinkHost {
 
   public:
     static constexpr QSize kDefaultSize{834, 879};
-    static constexpr int kTickMs = 55;
     static constexpr Colour kRpmBarColour = MonitorPanel::kSpeedBarColour;
 
     explicit TFormHlav(const WindowOptions& options = {}, QWidget* parent = nullptr);

@@ -46,7 +46,7 @@ void StatusPanel::BuildArea(QLabel* programCount, QWidget* parent) {
     message_->setWordWrap(true);
     gauge_ = new QProgressBar(area_);
     gauge_->setObjectName("CGaugeProgram");
-    gauge_->setRange(0, 3);
+    gauge_->setRange(0, kGaugeMaximum);
     gauge_->setValue(0);
     gauge_->setTextVisible(true);
     gauge_->setFixedHeight(16);

@@ -61,13 +61,13 @@ TEST_F(VirtualUnitTest, StoresPageOneAndCountsDownWhileSaving) {
     EXPECT_EQ(echo[1 + 2], 25);
     EXPECT_EQ(unit.Image()[field::BaseAdv], 25);
     EXPECT_EQ(unit.ProgramCount(), 1);
-    std::uint16_t previous = kUnitSavingSteps + 1;
+    std::uint16_t previous = kSavingCountdownStart + 1;
     for (std::uint64_t t = 0; t <= unit.Timing().savingMs; t += 100) {
         const LinkFrame frame = unit.MonitorFrame();
         const MonitorPayload monitor(frame);
         const std::uint16_t countdown = monitor.Word(mb::SavingCountdown);
         EXPECT_LE(countdown, previous);
-        EXPECT_LE(countdown, kUnitSavingSteps);
+        EXPECT_LE(countdown, kSavingCountdownStart);
         previous = countdown;
         clock.Advance(100);
     }

@@ -5,12 +5,11 @@
 #include <QTimer>
 
 #include "params/ParameterSet.h"
+#include "protocol/LinkTiming.h"
 
 namespace trivox::test {
 
-namespace {
-constexpr int kTickMs = 55;
-}
+namespace {}
 
 LinkRig::LinkRig(const QString& device) {
     messages.Apply(session.LanguageIndex);

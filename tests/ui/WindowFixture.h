@@ -98,7 +98,7 @@ class WindowTest : public ::testing::Test {
 
     void Ticks(int count) {
         for (int i = 0; i < count; ++i) {
-            ports.clock.Advance(TFormHlav::kTickMs);
+            ports.clock.Advance(kTickMs);
             window->Tick();
         }
     }
