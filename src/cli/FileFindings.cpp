@@ -37,7 +37,7 @@ ParameterFileInput ReadParameterFileInput(const std::string& path, std::uint8_t 
     file.content.assign(read.bytes.constData(), static_cast<std::size_t>(read.bytes.size()));
     DeviceImage defaults;
     LoadDefaults(defaults);
-    file.report = ReadParameterFileWithReport(file.content, defaults);
+    file.report = LoadParameterFileOnto(file.content, defaults);
     if (!file.report.versionFound) {
         PrintLine(MessageText(MsgFileVersionMismatch, language) + " " + path + ": " +
                   VersionProblemText(file.report));
@@ -47,8 +47,7 @@ ParameterFileInput ReadParameterFileInput(const std::string& path, std::uint8_t 
 }
 
 DeviceImage LayOver(const ParameterFileInput& file, DeviceImage base) {
-    ReadParameterFile(file.content, base);
-    NormaliseCurveAndLimiters(base);
+    LoadParameterFileOnto(file.content, base);
     return base;
 }
 

@@ -6,6 +6,7 @@
 
 #include "files/TextTokens.h"
 #include "params/ParameterFields.h"
+#include "params/ParameterSet.h"
 
 namespace trivox {
 namespace {
@@ -275,6 +276,14 @@ std::string VersionProblemText(const ParameterFileReport& report) {
     }
     return "the key line has version " + versions + "; this tool reads version " +
            std::to_string(kFormatVersion);
+}
+
+ParameterFileReport LoadParameterFileOnto(std::string_view content, DeviceImage& image) {
+    ParameterFileReport report = ReadParameterFileWithReport(content, image);
+    if (report.versionFound) {
+        NormaliseCurveAndLimiters(image);
+    }
+    return report;
 }
 
 } // namespace trivox

@@ -79,6 +79,11 @@ bool ReadParameterFile(std::string_view content, DeviceImage& image);
 // are exactly those of ReadParameterFile.
 ParameterFileReport ReadParameterFileWithReport(std::string_view content, DeviceImage& image);
 
+// A file laid over `image` as the tool takes every file it opens: read, then the curve and the
+// limiters normalised. The bytes the file does not name keep the image's values; without the key
+// line nothing changes at all.
+ParameterFileReport LoadParameterFileOnto(std::string_view content, DeviceImage& image);
+
 // Why a file was not taken, for a report whose version flag is clear: no key line at all, or a
 // key with another version.
 std::string VersionProblemText(const ParameterFileReport& report);

@@ -162,5 +162,31 @@ TEST(ParameterFileReport, WhyAFileWasNotTaken) {
     }
 }
 
+TEST(ParameterFileReport, LoadingLaysTheFileOverTheSetAndNormalisesIt) {
+    struct Case {
+        const char* name;
+        std::string content;
+        std::uint8_t startLimiter; // Omez1 after loading, over a base of 200 (not normalised)
+        std::uint8_t secondPoint;  // RpmAdv(1)
+    };
+    // The base holds a start limiter above the limiter: normalisation lowers it to 150.
+    const Case cases[] = {
+        {"no key: nothing changes, not even normalisation", "LIMITER 90 120 ", 200, 20},
+        {"limiters from the file", kKey + "LIMITER 90 120 ", 90, 20},
+        {"missing lines keep the base, normalised", kKey + "RPM_ADV 5000 2000 ", 150, 51},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DeviceImage image;
+        LoadDefaults(image);
+        image[field::Omez1] = 200;
+        image[57] = 3; // the unit's own byte, never in a file
+        LoadParameterFileOnto(c.content, image);
+        EXPECT_EQ(image[field::Omez1], c.startLimiter);
+        EXPECT_EQ(image[field::RpmAdv(1)], c.secondPoint);
+        EXPECT_EQ(image[57], 3);
+    }
+}
+
 } // namespace
 } // namespace trivox
