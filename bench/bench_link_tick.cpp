@@ -11,6 +11,13 @@
 #include "sim/SimulatedPort.h"
 
 namespace trivox {
+
+using namespace trivox::params;
+using namespace trivox::protocol;
+using namespace trivox::lang;
+using namespace trivox::monitor;
+using namespace trivox::sim;
+using namespace trivox::link;
 namespace {
 
 class QuietHost : public LinkHost {

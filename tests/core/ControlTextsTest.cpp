@@ -4,6 +4,8 @@
 #include "lang/ControlTexts.h"
 
 namespace trivox {
+
+using namespace trivox::lang;
 namespace {
 
 std::string TextOf(std::uint8_t language, std::string_view target,

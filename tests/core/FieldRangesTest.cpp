@@ -8,6 +8,8 @@
 #include "params/ParameterSet.h"
 
 namespace trivox {
+
+using namespace trivox::params;
 namespace {
 
 TEST(FieldsOutsideTheirRanges, TheDefaultSetIsInside) {

@@ -6,6 +6,8 @@
 #include "params/ParameterFields.h"
 
 namespace trivox {
+
+using namespace trivox::params;
 namespace {
 
 DeviceImage PageZero(std::uint8_t day, std::uint8_t month, std::uint8_t year, std::uint8_t hour,

@@ -6,6 +6,9 @@
 #include "files/ImageFile.h"
 
 namespace trivox {
+
+using namespace trivox::params;
+using namespace trivox::files;
 namespace {
 
 // Byte i = (37·i + 5) mod 256, with 0 in byte 0 and 255 in byte 99.

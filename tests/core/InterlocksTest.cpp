@@ -6,6 +6,8 @@
 #include "params/ParameterSet.h"
 
 namespace trivox {
+
+using namespace trivox::params;
 namespace {
 
 DeviceImage ImageWith(std::uint8_t input1, std::uint8_t input2, std::uint8_t bike = 0) {

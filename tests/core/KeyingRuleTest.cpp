@@ -5,6 +5,8 @@
 #include "params/ParameterSet.h"
 
 namespace trivox {
+
+using namespace trivox::params;
 namespace {
 
 TEST(KeyingRule, ModelKeyingsFixIgnitionsAndPolarityOtherCodesLeaveBoth) {

@@ -3,6 +3,8 @@
 #include "lang/LanguageArgument.h"
 
 namespace trivox {
+
+using namespace trivox::lang;
 namespace {
 
 TEST(LanguageFromArgument, OnlyTheFourWordsExactlyAsWritten) {

@@ -3,6 +3,9 @@
 #include "protocol/LinkFrame.h"
 
 namespace trivox {
+
+using namespace trivox::params;
+using namespace trivox::protocol;
 namespace {
 
 LinkFrame Filled(std::uint8_t value) {

@@ -6,10 +6,16 @@
 #include "LinkTestSupport.h"
 
 namespace trivox {
+
+using namespace trivox::params;
+using namespace trivox::lang;
+using namespace trivox::monitor;
+using namespace trivox::sim;
+using namespace trivox::link;
 namespace {
 
-using testing::RequestKindsOf;
-using testing::SimRig;
+using test::RequestKindsOf;
+using test::SimRig;
 
 enum class Command { Read, Verify, Program };
 

@@ -3,6 +3,8 @@
 #include "lang/Messages.h"
 
 namespace trivox {
+
+using namespace trivox::lang;
 namespace {
 
 TEST(MessageTable, EmptyUntilAppliedThenEveryKeyHasTextInEveryLanguage) {

@@ -5,10 +5,15 @@
 #include "monitor/Monitor.h"
 
 namespace trivox {
+
+using namespace trivox::params;
+using namespace trivox::protocol;
+using namespace trivox::lang;
+using namespace trivox::monitor;
 namespace {
 
 namespace mb = monitor_byte;
-using testing::MonitorFrameWith;
+using test::MonitorFrameWith;
 
 class MonitorTest : public ::testing::Test {
   protected:

@@ -13,6 +13,9 @@
 #include "params/ParameterSet.h"
 
 namespace trivox {
+
+using namespace trivox::params;
+using namespace trivox::files;
 namespace {
 
 std::string DefaultFile() {

@@ -11,6 +11,9 @@
 #include "params/ParameterSet.h"
 
 namespace trivox {
+
+using namespace trivox::params;
+using namespace trivox::files;
 namespace {
 
 using namespace std::string_literals;

@@ -7,6 +7,8 @@
 #include "params/ParameterSet.h"
 
 namespace trivox {
+
+using namespace trivox::params;
 namespace {
 
 std::vector<int> Curve(const DeviceImage& image) {

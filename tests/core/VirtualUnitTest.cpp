@@ -8,6 +8,10 @@
 #include "sim/VirtualUnit.h"
 
 namespace trivox {
+
+using namespace trivox::params;
+using namespace trivox::protocol;
+using namespace trivox::sim;
 namespace {
 
 namespace mb = monitor_byte;

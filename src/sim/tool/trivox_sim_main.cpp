@@ -30,9 +30,9 @@ void RequestStop(int) {
 }
 
 struct Settings {
-    trivox::UnitFaults faults;
-    trivox::EngineBehaviour engine;
-    trivox::UnitTiming timing;
+    trivox::sim::UnitFaults faults;
+    trivox::sim::EngineBehaviour engine;
+    trivox::sim::UnitTiming timing;
     std::vector<std::pair<std::size_t, std::uint8_t>> bytes; // --byte B=V, in order
 };
 
@@ -47,7 +47,7 @@ bool ParseByteSetting(std::string_view text, Settings& settings) {
     const std::string value(text.substr(equals + 1));
     char* end = nullptr;
     const unsigned long b = std::strtoul(index.c_str(), &end, 10);
-    if (index.empty() || *end != '\0' || b >= trivox::kImageSize) {
+    if (index.empty() || *end != '\0' || b >= trivox::params::kImageSize) {
         return false;
     }
     const unsigned long v = std::strtoul(value.c_str(), &end, 10);
@@ -100,12 +100,12 @@ const std::vector<Option>& Options() {
          [](Settings& s, unsigned long) { return Flag(s.faults.changedEcho); }},
         {"--verify-diff-65", "read page 1 back with image byte 65 changed", false,
          [](Settings& s, unsigned long) {
-             s.faults.verifyDifference = trivox::VerifyDifference::ReadProtectionByte;
+             s.faults.verifyDifference = trivox::sim::VerifyDifference::ReadProtectionByte;
              return true;
          }},
         {"--verify-diff-other", "read page 1 back with another byte changed", false,
          [](Settings& s, unsigned long) {
-             s.faults.verifyDifference = trivox::VerifyDifference::OtherByte;
+             s.faults.verifyDifference = trivox::sim::VerifyDifference::OtherByte;
              return true;
          }},
         {"--data-error", "report an error in the stored data", false,
@@ -264,8 +264,8 @@ int main(int argc, char** argv) {
     std::printf("%s\n", slavePath);
     std::fflush(stdout);
 
-    trivox::SteadyClock clock;
-    trivox::VirtualUnit unit(clock);
+    trivox::sim::SteadyClock clock;
+    trivox::sim::VirtualUnit unit(clock);
     unit.Faults() = settings.faults;
     unit.Engine() = settings.engine;
     unit.Timing() = settings.timing;
