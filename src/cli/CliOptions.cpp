@@ -10,6 +10,8 @@
 
 namespace trivox::cli {
 
+using namespace trivox::lang;
+
 namespace {
 
 struct CommandName {

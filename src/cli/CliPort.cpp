@@ -8,6 +8,10 @@
 
 namespace trivox::cli {
 
+using namespace trivox::protocol;
+using namespace trivox::sim;
+using namespace trivox::platform;
+
 namespace {
 
 bool IsPortNumber(const std::string& portArgument, int& number) {

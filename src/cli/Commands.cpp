@@ -25,6 +25,15 @@
 
 namespace trivox::cli {
 
+using namespace trivox::params;
+using namespace trivox::protocol;
+using namespace trivox::files;
+using namespace trivox::lang;
+using namespace trivox::monitor;
+using namespace trivox::sim;
+using namespace trivox::link;
+using namespace trivox::platform;
+
 namespace {
 
 void PrintError(const std::string& text) {

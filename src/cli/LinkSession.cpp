@@ -10,6 +10,9 @@
 
 namespace trivox::cli {
 
+using namespace trivox::protocol;
+using namespace trivox::platform;
+
 LinkSession::LinkSession(CliPort port, std::uint8_t languageIndex)
     : port_(std::move(port)), monitor_(image_, messages_),
       controller_(*port_.port, image_, session_, messages_, monitor_, host_) {

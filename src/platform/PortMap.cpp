@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <utility>
 
-namespace trivox {
+namespace trivox::platform {
 
 namespace {
 
@@ -73,4 +73,4 @@ QStringList PortMap::DefaultDevices() const {
     return devices;
 }
 
-} // namespace trivox
+} // namespace trivox::platform

@@ -12,7 +12,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace trivox {
+namespace trivox::platform {
 
 class PortMap {
   public:
@@ -38,4 +38,4 @@ class PortMap {
     QMap<int, QString> overrides_;
 };
 
-} // namespace trivox
+} // namespace trivox::platform

@@ -18,7 +18,13 @@
 #include "ui/StatusPanel.h"
 #include "ui/SystemPorts.h"
 
-namespace trivox {
+namespace trivox::ui {
+
+using namespace trivox::params;
+using namespace trivox::protocol;
+using namespace trivox::lang;
+using namespace trivox::monitor;
+using namespace trivox::link;
 
 TFormHlav::TFormHlav(const WindowOptions& options, QWidget* parent) : QMainWindow(parent) {
     setObjectName("FormHlav");
@@ -115,4 +121,4 @@ void TFormHlav::MenuExitClick() {
     close();
 }
 
-} // namespace trivox
+} // namespace trivox::ui

@@ -23,11 +23,16 @@ class QGroupBox;
 class QStatusBar;
 class QTimer;
 
-namespace trivox {
+namespace trivox::link {
+class LinkController;
+}
+namespace trivox::monitor {
+class Monitor;
+}
+
+namespace trivox::ui {
 
 class CurveEditorPanel;
-class LinkController;
-class Monitor;
 class MonitorPanel;
 class PortMenu;
 class PortProvider;
@@ -50,12 +55,12 @@ struct WindowOptions {
     bool timerRunning = true;
 };
 
-class TFormHlav : public QMainWindow, public LinkHost {
+class TFormHlav : public QMainWindow, public link::LinkHost {
     Q_OBJECT
 
   public:
     static constexpr QSize kDefaultSize{834, 879};
-    static constexpr Colour kRpmBarColour = MonitorPanel::kSpeedBarColour;
+    static constexpr params::Colour kRpmBarColour = MonitorPanel::kSpeedBarColour;
 
     explicit TFormHlav(const WindowOptions& options = {}, QWidget* parent = nullptr);
     ~TFormHlav() override;
@@ -70,18 +75,18 @@ class TFormHlav : public QMainWindow, public LinkHost {
     // One tick of Timer1: the link controller, then its and the monitor's output onto the panels.
     void Tick();
 
-    const DeviceImage& Image() const { return image_; }
-    DeviceImage& Image() { return image_; }
-    const Session& CurrentSession() const { return session_; }
-    const MessageTable& Messages() const { return messages_; }
-    LinkController& Controller() { return *controller_; }
-    Monitor& LiveMonitor() { return *monitor_; }
+    const params::DeviceImage& Image() const { return image_; }
+    params::DeviceImage& Image() { return image_; }
+    const params::Session& CurrentSession() const { return session_; }
+    const lang::MessageTable& Messages() const { return messages_; }
+    link::LinkController& Controller() { return *controller_; }
+    monitor::Monitor& LiveMonitor() { return *monitor_; }
     bool Printing() const { return printing_; }
     bool UsesSimulatedUnit() const { return simulated_; }
 
     // The curve control arrays, index = curve point − 1.
-    const std::array<StepSpinBox*, field::kCurvePoints>& RpmUpDowns() const;
-    const std::array<StepSpinBox*, field::kCurvePoints>& AdvanceUpDowns() const;
+    const std::array<StepSpinBox*, params::field::kCurvePoints>& RpmUpDowns() const;
+    const std::array<StepSpinBox*, params::field::kCurvePoints>& AdvanceUpDowns() const;
 
     // The commands, connected to their menu items and buttons by the command table.
     void MenuReadClick();
@@ -112,12 +117,12 @@ class TFormHlav : public QMainWindow, public LinkHost {
 
     void ShowLinkStatus();
     // A row of the message table in the current language.
-    QString Message(MsgKey key) const;
+    QString Message(lang::MsgKey key) const;
 
     // State of the run.
-    DeviceImage image_;
-    Session session_;
-    MessageTable messages_;
+    params::DeviceImage image_;
+    params::Session session_;
+    lang::MessageTable messages_;
     bool printing_ = false;
     bool testMode_ = false;
     bool simulated_ = false;
@@ -127,8 +132,8 @@ class TFormHlav : public QMainWindow, public LinkHost {
     PortProvider* ports_ = nullptr;
     ActivePort port_;
     QString openedDevice_; // what the chosen number meant when its port was opened
-    std::unique_ptr<Monitor> monitor_;
-    std::unique_ptr<LinkController> controller_;
+    std::unique_ptr<monitor::Monitor> monitor_;
+    std::unique_ptr<link::LinkController> controller_;
     QTimer* timer1_ = nullptr;
 
     // What the user sees.
@@ -141,4 +146,4 @@ class TFormHlav : public QMainWindow, public LinkHost {
     QStatusBar* statusBar1_ = nullptr;
 };
 
-} // namespace trivox
+} // namespace trivox::ui

@@ -11,7 +11,11 @@
 #include "ui/PortProvider.h"
 #include "ui/StatusPanel.h"
 
-namespace trivox {
+namespace trivox::ui {
+
+using namespace trivox::protocol;
+using namespace trivox::lang;
+using namespace trivox::link;
 
 void TFormHlav::Tick() {
     controller_->Timer1Timer();
@@ -99,4 +103,4 @@ void TFormHlav::ShowLinkStatus() {
     }
 }
 
-} // namespace trivox
+} // namespace trivox::ui

@@ -8,7 +8,10 @@
 #include "ui/PortProvider.h"
 #include "ui/WidgetStyle.h"
 
-namespace trivox {
+namespace trivox::ui {
+
+using namespace trivox::params;
+using namespace trivox::lang;
 
 PortMenu::PortMenu(QMenuBar* bar, PortProvider& ports, const MessageTable& messages,
                    std::function<OpenedPort()> opened, QObject* parent)
@@ -69,4 +72,4 @@ void PortMenu::ShowCaptions() {
     }
 }
 
-} // namespace trivox
+} // namespace trivox::ui

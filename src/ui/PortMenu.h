@@ -14,9 +14,12 @@ class QAction;
 class QMenu;
 class QMenuBar;
 
-namespace trivox {
-
+namespace trivox::lang {
 class MessageTable;
+}
+
+namespace trivox::ui {
+
 class PortProvider;
 
 // The port that is open now, as the check marks need it.
@@ -30,7 +33,7 @@ class PortMenu : public QObject {
     Q_OBJECT
 
   public:
-    PortMenu(QMenuBar* bar, PortProvider& ports, const MessageTable& messages,
+    PortMenu(QMenuBar* bar, PortProvider& ports, const lang::MessageTable& messages,
              std::function<OpenedPort()> opened, QObject* parent);
 
     // The check mark stands beside the port that is open, or nowhere.
@@ -46,10 +49,10 @@ class PortMenu : public QObject {
     void ShowCaptions();
 
     PortProvider& ports_;
-    const MessageTable& messages_;
+    const lang::MessageTable& messages_;
     std::function<OpenedPort()> opened_;
-    std::array<QAction*, kPortCount> items_{};
+    std::array<QAction*, params::kPortCount> items_{};
     QAction* simulated_ = nullptr;
 };
 
-} // namespace trivox
+} // namespace trivox::ui

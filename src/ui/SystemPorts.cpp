@@ -1,6 +1,10 @@
 #include "ui/SystemPorts.h"
 
-namespace trivox {
+namespace trivox::ui {
+
+using namespace trivox::protocol;
+using namespace trivox::lang;
+using namespace trivox::platform;
 
 SystemPorts::SystemPorts(const MessageTable& messages, const QString& deviceDirectory,
                          QObject* parent)
@@ -43,4 +47,4 @@ QString SystemPorts::DescribePort(std::uint8_t number, const QString& missingTex
     return DescribeDevice(devices_.at(index), facts_.at(index), missingText);
 }
 
-} // namespace trivox
+} // namespace trivox::ui

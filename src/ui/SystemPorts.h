@@ -14,7 +14,7 @@
 #include "sim/SimulatedPort.h"
 #include "ui/PortProvider.h"
 
-namespace trivox {
+namespace trivox::ui {
 
 class SystemPorts : public QObject, public PortProvider {
     Q_OBJECT
@@ -22,15 +22,15 @@ class SystemPorts : public QObject, public PortProvider {
   public:
     // messages: the window's table, for the hints of a port that refuses to open.
     // deviceDirectory: where the adapters are looked for.
-    explicit SystemPorts(const MessageTable& messages,
+    explicit SystemPorts(const lang::MessageTable& messages,
                          const QString& deviceDirectory = QStringLiteral("/dev"),
                          QObject* parent = nullptr);
 
     void Refresh() override;
-    SerialPort* NumberedPort(std::uint8_t number) override;
+    protocol::SerialPort* NumberedPort(std::uint8_t number) override;
     QString DevicePath(std::uint8_t number) const override;
     QString DescribePort(std::uint8_t number, const QString& missingText) const override;
-    SerialPort& SimulatedUnit() override { return simulated_; }
+    protocol::SerialPort& SimulatedUnit() override { return simulated_; }
     // Pins a number to a device (--com N=DEVICE); takes effect at once.
     void SetDevice(int number, const QString& device);
 
@@ -38,13 +38,13 @@ class SystemPorts : public QObject, public PortProvider {
     void PortLost(const QString& device, const QString& reason);
 
   private:
-    PortMap map_;
+    platform::PortMap map_;
     // The numbers' devices and what the system knew of them at the last Refresh.
     QStringList devices_;
-    QList<DeviceFacts> facts_;
-    QtSerialPort serial_;
-    SteadyClock clock_;
-    SimulatedPort simulated_{clock_};
+    QList<platform::DeviceFacts> facts_;
+    platform::QtSerialPort serial_;
+    sim::SteadyClock clock_;
+    sim::SimulatedPort simulated_{clock_};
 };
 
-} // namespace trivox
+} // namespace trivox::ui

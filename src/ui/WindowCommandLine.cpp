@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <string_view>
 
-namespace trivox {
+namespace trivox::ui {
 
 namespace {
 
@@ -52,4 +52,4 @@ void ReportUnknownOptions(const QStringList& arguments) {
     }
 }
 
-} // namespace trivox
+} // namespace trivox::ui

@@ -6,7 +6,7 @@
 
 #include <optional>
 
-namespace trivox {
+namespace trivox::ui {
 
 // When argv asks for --help or --version: prints the answer on standard output and returns the
 // exit status. Otherwise nothing; the window starts.
@@ -16,4 +16,4 @@ std::optional<int> AnswerInformationOptions(int argc, char** argv);
 // window still starts: any other first argument only leaves the language as it is.
 void ReportUnknownOptions(const QStringList& arguments);
 
-} // namespace trivox
+} // namespace trivox::ui

@@ -12,15 +12,15 @@
 #include "ui/WindowCommandLine.h"
 
 int main(int argc, char* argv[]) {
-    if (const std::optional<int> answered = trivox::AnswerInformationOptions(argc, argv)) {
+    if (const std::optional<int> answered = trivox::ui::AnswerInformationOptions(argc, argv)) {
         return *answered; // before QApplication: no display is needed for --help
     }
     QApplication application(argc, argv);
     QApplication::setApplicationName("trivox");
 
-    trivox::WindowOptions options;
+    trivox::ui::WindowOptions options;
     QStringList arguments = QApplication::arguments().mid(1);
-    trivox::ReportUnknownOptions(arguments);
+    trivox::ui::ReportUnknownOptions(arguments);
     options.simulated = arguments.removeAll("--simulated") > 0;
     for (qsizetype i = arguments.indexOf("--com"); i >= 0; i = arguments.indexOf("--com")) {
         const QString mapping = arguments.value(i + 1);
@@ -39,7 +39,7 @@ int main(int argc, char* argv[]) {
     options.arguments = arguments;
 
     try {
-        trivox::TFormHlav window(options);
+        trivox::ui::TFormHlav window(options);
         window.show();
         return QApplication::exec();
     } catch (const std::exception& error) {

@@ -17,7 +17,11 @@
 #include "params/ParameterSet.h"
 #include "sim/VirtualUnit.h"
 
-namespace trivox {
+namespace trivox::test {
+
+using namespace trivox::params;
+using namespace trivox::files;
+using namespace trivox::sim;
 namespace {
 
 using test::CliRun;
@@ -265,4 +269,4 @@ TEST_F(CliOnFiles, FileErrorsExitTwoAndLeaveAnOldOutputIntact) {
 }
 
 } // namespace
-} // namespace trivox
+} // namespace trivox::test

@@ -3,6 +3,8 @@
 #include "cli/CliOptions.h"
 
 namespace trivox::cli {
+
+using namespace trivox::cli;
 namespace {
 
 TEST(CliOptions, CommandLinesThatAreUnderstood) {

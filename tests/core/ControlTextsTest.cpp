@@ -3,7 +3,7 @@
 
 #include "lang/ControlTexts.h"
 
-namespace trivox {
+namespace trivox::test {
 
 using namespace trivox::lang;
 namespace {
@@ -134,4 +134,4 @@ TEST(SplitHint, ShortPartBeforeTheBarLongPartAfterAndATextWithoutBarIsBoth) {
 }
 
 } // namespace
-} // namespace trivox
+} // namespace trivox::test

@@ -7,7 +7,7 @@
 #include "params/ParameterFields.h"
 #include "params/ParameterSet.h"
 
-namespace trivox {
+namespace trivox::test {
 
 using namespace trivox::params;
 namespace {
@@ -87,4 +87,4 @@ TEST(FieldsOutsideTheirRanges, ListsEveryFieldInByteOrder) {
 }
 
 } // namespace
-} // namespace trivox
+} // namespace trivox::test

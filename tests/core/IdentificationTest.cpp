@@ -5,7 +5,7 @@
 #include "params/Identification.h"
 #include "params/ParameterFields.h"
 
-namespace trivox {
+namespace trivox::test {
 
 using namespace trivox::params;
 namespace {
@@ -66,4 +66,4 @@ TEST(DecodeIdentification, LongVersionTextReplacesShortOne) {
 }
 
 } // namespace
-} // namespace trivox
+} // namespace trivox::test

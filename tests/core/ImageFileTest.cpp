@@ -5,7 +5,7 @@
 
 #include "files/ImageFile.h"
 
-namespace trivox {
+namespace trivox::test {
 
 using namespace trivox::params;
 using namespace trivox::files;
@@ -90,4 +90,4 @@ TEST(ReadImageFile, Cases) {
 }
 
 } // namespace
-} // namespace trivox
+} // namespace trivox::test

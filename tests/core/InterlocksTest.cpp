@@ -5,7 +5,7 @@
 #include "params/ParameterFields.h"
 #include "params/ParameterSet.h"
 
-namespace trivox {
+namespace trivox::test {
 
 using namespace trivox::params;
 namespace {
@@ -114,4 +114,4 @@ TEST(Interlocks, CheckBoxColoursFollowTheirStates) {
 }
 
 } // namespace
-} // namespace trivox
+} // namespace trivox::test

@@ -2,7 +2,7 @@
 
 #include "lang/LanguageArgument.h"
 
-namespace trivox {
+namespace trivox::test {
 
 using namespace trivox::lang;
 namespace {
@@ -19,4 +19,4 @@ TEST(LanguageFromArgument, OnlyTheFourWordsExactlyAsWritten) {
 }
 
 } // namespace
-} // namespace trivox
+} // namespace trivox::test

@@ -2,7 +2,7 @@
 
 #include "LinkTestSupport.h"
 
-namespace trivox {
+namespace trivox::test {
 
 using namespace trivox::params;
 using namespace trivox::protocol;
@@ -634,4 +634,4 @@ TEST_F(LinkControllerTest, MessagesComeInTheLanguageCurrentWhenShown) {
 }
 
 } // namespace
-} // namespace trivox
+} // namespace trivox::test

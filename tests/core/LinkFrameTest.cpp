@@ -2,7 +2,7 @@
 
 #include "protocol/LinkFrame.h"
 
-namespace trivox {
+namespace trivox::test {
 
 using namespace trivox::params;
 using namespace trivox::protocol;
@@ -105,4 +105,4 @@ TEST(LinkFrame, MonitorPayloadWordsAreLittleEndian) {
 }
 
 } // namespace
-} // namespace trivox
+} // namespace trivox::test

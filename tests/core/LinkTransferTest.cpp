@@ -5,7 +5,7 @@
 
 #include "LinkTestSupport.h"
 
-namespace trivox {
+namespace trivox::test {
 
 using namespace trivox::params;
 using namespace trivox::lang;
@@ -178,4 +178,4 @@ TEST(LinkTransfer, MonitorShowsTheUnitsEngine) {
 }
 
 } // namespace
-} // namespace trivox
+} // namespace trivox::test

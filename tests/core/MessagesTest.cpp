@@ -2,7 +2,7 @@
 
 #include "lang/Messages.h"
 
-namespace trivox {
+namespace trivox::test {
 
 using namespace trivox::lang;
 namespace {
@@ -69,4 +69,4 @@ TEST(MessageTable, IndexOutOfRangeFallsBackToEnglish) {
 }
 
 } // namespace
-} // namespace trivox
+} // namespace trivox::test

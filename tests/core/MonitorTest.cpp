@@ -4,7 +4,7 @@
 #include "monitor/CurveMarking.h"
 #include "monitor/Monitor.h"
 
-namespace trivox {
+namespace trivox::test {
 
 using namespace trivox::params;
 using namespace trivox::protocol;
@@ -293,4 +293,4 @@ TEST(CurveMarking, PointCountFromAFileIsLimitedToFifteen) {
 }
 
 } // namespace
-} // namespace trivox
+} // namespace trivox::test

@@ -10,7 +10,7 @@
 #include "params/ParameterFields.h"
 #include "params/ParameterSet.h"
 
-namespace trivox {
+namespace trivox::test {
 
 using namespace trivox::params;
 using namespace trivox::files;
@@ -409,4 +409,4 @@ TEST(ReadParameterFile, OverlongTokens) {
 }
 
 } // namespace
-} // namespace trivox
+} // namespace trivox::test

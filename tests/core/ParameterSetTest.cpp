@@ -6,7 +6,7 @@
 #include "params/ParameterFields.h"
 #include "params/ParameterSet.h"
 
-namespace trivox {
+namespace trivox::test {
 
 using namespace trivox::params;
 namespace {
@@ -151,4 +151,4 @@ TEST(ParameterCodes, ListCodes) {
 }
 
 } // namespace
-} // namespace trivox
+} // namespace trivox::test

@@ -7,7 +7,7 @@
 #include "sim/EngineModel.h"
 #include "sim/VirtualUnit.h"
 
-namespace trivox {
+namespace trivox::test {
 
 using namespace trivox::params;
 using namespace trivox::protocol;
@@ -135,4 +135,4 @@ TEST(EngineModel, SpeedSwingsBetweenIdleAndPeak) {
 }
 
 } // namespace
-} // namespace trivox
+} // namespace trivox::test

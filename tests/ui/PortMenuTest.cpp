@@ -3,6 +3,8 @@
 #include "WindowFixture.h"
 
 namespace trivox::test {
+
+using namespace trivox::ui;
 namespace {
 
 TEST_F(WindowTest, ComItemsShowTheirDeviceAndCarryOneCheckMark) {

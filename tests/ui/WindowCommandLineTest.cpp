@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 namespace trivox::test {
+
 namespace {
 
 // An environment with no display at all and a home of its own.
