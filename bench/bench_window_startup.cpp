@@ -25,7 +25,7 @@ BENCHMARK(BM_EmptyMainWindow)->Unit(benchmark::kMillisecond);
 
 void BM_MainWindowStartUp(benchmark::State& state) {
     trivox::WindowOptions options;
-    options.simulated = true; // the in-memory unit: no device, no box
+    options.port.kind = trivox::PortKind::VirtualUnit; // the in-memory unit: no device, no box
     options.timerRunning = false;
     for (auto _ : state) {
         trivox::TFormHlav window(options);
@@ -86,7 +86,7 @@ int main(int argc, char** argv) {
 
     const long before = ResidentKilobytes();
     trivox::WindowOptions options;
-    options.simulated = true;
+    options.port.kind = trivox::PortKind::VirtualUnit;
     trivox::TFormHlav window(options);
     window.show();
     QApplication::processEvents();

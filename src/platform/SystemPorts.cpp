@@ -1,11 +1,11 @@
-#include "ui/SystemPorts.h"
+#include "platform/SystemPorts.h"
 
 namespace trivox {
 
-SystemPorts::SystemPorts(const MessageTable& messages, const QString& deviceDirectory,
+SystemPorts::SystemPorts(const MessageTable* messages, const QString& deviceDirectory,
                          QObject* parent)
     : QObject(parent), map_(deviceDirectory) {
-    serial_.SetMessages(&messages);
+    serial_.SetMessages(messages);
     connect(&serial_, &QtSerialPort::PortLost, this, &SystemPorts::PortLost);
     Refresh();
 }
@@ -28,6 +28,11 @@ SerialPort* SystemPorts::NumberedPort(std::uint8_t number) {
         return nullptr;
     }
     serial_.SetDevice(DevicePath(number));
+    return &serial_;
+}
+
+SerialPort* SystemPorts::DevicePort(const QString& device) {
+    serial_.SetDevice(device);
     return &serial_;
 }
 

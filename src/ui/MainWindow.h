@@ -16,6 +16,7 @@
 #include "params/DeviceImage.h"
 #include "params/ParameterFields.h"
 #include "params/Session.h"
+#include "platform/PortChoice.h"
 #include "ui/ActivePort.h"
 #include "ui/MonitorPanel.h"
 
@@ -31,6 +32,7 @@ class Monitor;
 class MonitorPanel;
 class PortMenu;
 class PortProvider;
+struct ChosenPort;
 class SettingsPanel;
 class StatusPanel;
 class StepSpinBox;
@@ -38,8 +40,9 @@ class StepSpinBox;
 struct WindowOptions {
     // The command line after the program's name; the first entry may choose the language.
     QStringList arguments;
-    // Start connected to the virtual unit instead of the numbered port.
-    bool simulated = false;
+    // The port to start with: port number 1 unless the command line chose another, a device
+    // path, or the virtual unit (with the faults it starts with).
+    PortChoice port;
     // Devices for port numbers, in place of the system's default mapping (--com N=DEVICE).
     QMap<int, QString> portDevices;
     // nullptr: the system's serial ports and the built-in virtual unit.
@@ -107,7 +110,7 @@ class TFormHlav : public QMainWindow, public LinkHost {
     void ApplyCommandLineLanguage(const QStringList& arguments);
 
     // The port.
-    void OpenPort();
+    void OpenPort(const ChosenPort& chosen);
     void ClosePort();
     void OnPortLost(const QString& device, const QString& reason);
 

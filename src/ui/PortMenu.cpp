@@ -5,7 +5,7 @@
 #include <QMenuBar>
 
 #include "lang/Messages.h"
-#include "ui/PortProvider.h"
+#include "platform/PortProvider.h"
 #include "ui/WidgetStyle.h"
 
 namespace trivox {
