@@ -1,7 +1,7 @@
 #pragma once
 // What the user names as the port, on the window's and on trivox-cli's command line:
 //
-//   1 .. 10           a port number of the tool (see PortMap for the device it means)
+//   1 .. kPortCount   a port number of the tool (see PortMap for the device it means)
 //   /dev/ttyUSB0      any other text: the device of that path
 //   sim               the virtual unit built into the tool
 //   sim:OPTION,...    the virtual unit started with trivox-sim's options, without their
