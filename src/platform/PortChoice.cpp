@@ -73,6 +73,9 @@ PortChoiceParse ParsePortChoice(std::string_view text) {
         }
         choice.kind = PortKind::Number;
         choice.number = number;
+    } else if (text.starts_with('-')) {
+        // The value was forgotten and the next option taken for it.
+        result.error = std::string(text) + " is an option, not a port: give " + PortChoiceForms();
     } else if (text == kVirtualUnit) {
         choice.kind = PortKind::VirtualUnit;
     } else if (text.starts_with(std::string(kVirtualUnit) + ":")) {

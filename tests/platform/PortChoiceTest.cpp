@@ -66,6 +66,8 @@ TEST(PortChoice, ArgumentsThatAreRefused) {
         {"11", "port numbers are 1 to 10, not 11"},
         {"-1", "port numbers are 1 to 10, not -1"},
         {"99999999999", "port numbers are 1 to 10, not 99999999999"},
+        {"--lang", "--lang is an option, not a port: give a number 1 to 10, a device path, or sim"},
+        {"-p", "-p is an option, not a port: give a number 1 to 10, a device path, or sim"},
         {"sim:", "sim: takes options after the colon, for example sim:silent"},
         {"sim:bogus",
          "sim: unknown option \"bogus\" (the options of trivox-sim --help, without their dashes)"},
