@@ -10,7 +10,7 @@
 #include "params/ParameterSet.h"
 #include "sim/SimulatedPort.h"
 
-namespace trivox {
+namespace trivox::bench {
 
 using namespace trivox::params;
 using namespace trivox::protocol;
@@ -134,6 +134,6 @@ void BM_ProgramToFinalOk(benchmark::State& state) {
 BENCHMARK(BM_ProgramToFinalOk)->DenseRange(0, 5)->Iterations(1);
 
 } // namespace
-} // namespace trivox
+} // namespace trivox::bench
 
 BENCHMARK_MAIN();

@@ -25,7 +25,8 @@ BENCHMARK(BM_EmptyMainWindow)->Unit(benchmark::kMillisecond);
 
 void BM_MainWindowStartUp(benchmark::State& state) {
     trivox::ui::WindowOptions options;
-    options.simulated = true; // the in-memory unit: no device, no box
+    options.port.kind =
+        trivox::platform::PortKind::VirtualUnit; // the in-memory unit: no device, no box
     options.timerRunning = false;
     for (auto _ : state) {
         trivox::ui::TFormHlav window(options);
@@ -86,7 +87,7 @@ int main(int argc, char** argv) {
 
     const long before = ResidentKilobytes();
     trivox::ui::WindowOptions options;
-    options.simulated = true;
+    options.port.kind = trivox::platform::PortKind::VirtualUnit;
     trivox::ui::TFormHlav window(options);
     window.show();
     QApplication::processEvents();

@@ -7,6 +7,8 @@
 
 namespace trivox::platform {
 
+using namespace trivox::params;
+
 namespace {
 
 bool IsPortNumber(int number) {

@@ -12,6 +12,9 @@
 
 namespace trivox::platform {
 
+using namespace trivox::params;
+using namespace trivox::lang;
+
 using namespace trivox::protocol;
 
 namespace {

@@ -16,6 +16,7 @@
 #include "params/DeviceImage.h"
 #include "params/ParameterFields.h"
 #include "params/Session.h"
+#include "platform/PortChoice.h"
 #include "ui/ActivePort.h"
 #include "ui/MonitorPanel.h"
 
@@ -29,13 +30,18 @@ class LinkController;
 namespace trivox::monitor {
 class Monitor;
 }
+namespace trivox::platform {
+class PortProvider;
+}
+namespace trivox::platform {
+struct ChosenPort;
+}
 
 namespace trivox::ui {
 
 class CurveEditorPanel;
 class MonitorPanel;
 class PortMenu;
-class PortProvider;
 class SettingsPanel;
 class StatusPanel;
 class StepSpinBox;
@@ -43,12 +49,13 @@ class StepSpinBox;
 struct WindowOptions {
     // The command line after the program's name; the first entry may choose the language.
     QStringList arguments;
-    // Start connected to the virtual unit instead of the numbered port.
-    bool simulated = false;
+    // The port to start with: port number 1 unless the command line chose another, a device
+    // path, or the virtual unit (with the faults it starts with).
+    platform::PortChoice port;
     // Devices for port numbers, in place of the system's default mapping (--com N=DEVICE).
     QMap<int, QString> portDevices;
     // nullptr: the system's serial ports and the built-in virtual unit.
-    PortProvider* ports = nullptr;
+    platform::PortProvider* ports = nullptr;
     // Where the system's ports look for the serial adapters.
     QString deviceDirectory = QStringLiteral("/dev");
     // Tests leave the 55 ms timer stopped and call Tick() themselves.
@@ -111,7 +118,7 @@ class TFormHlav : public QMainWindow, public link::LinkHost {
     void ApplyCommandLineLanguage(const QStringList& arguments);
 
     // The port.
-    void OpenPort();
+    void OpenPort(const platform::ChosenPort& chosen);
     void ClosePort();
     void OnPortLost(const QString& device, const QString& reason);
 
@@ -128,8 +135,8 @@ class TFormHlav : public QMainWindow, public link::LinkHost {
     bool simulated_ = false;
     bool closed_ = false;
     bool languageApplied_ = false; // the start-up captions are set
-    std::unique_ptr<PortProvider> ownPorts_;
-    PortProvider* ports_ = nullptr;
+    std::unique_ptr<platform::PortProvider> ownPorts_;
+    platform::PortProvider* ports_ = nullptr;
     ActivePort port_;
     QString openedDevice_; // what the chosen number meant when its port was opened
     std::unique_ptr<monitor::Monitor> monitor_;

@@ -5,10 +5,12 @@
 #include <QMenuBar>
 
 #include "lang/Messages.h"
-#include "ui/PortProvider.h"
+#include "platform/PortProvider.h"
 #include "ui/WidgetStyle.h"
 
 namespace trivox::ui {
+
+using namespace trivox::platform;
 
 using namespace trivox::params;
 using namespace trivox::lang;

@@ -17,10 +17,11 @@ class QMenuBar;
 namespace trivox::lang {
 class MessageTable;
 }
+namespace trivox::platform {
+class PortProvider;
+}
 
 namespace trivox::ui {
-
-class PortProvider;
 
 // The port that is open now, as the check marks need it.
 struct OpenedPort {
@@ -33,7 +34,7 @@ class PortMenu : public QObject {
     Q_OBJECT
 
   public:
-    PortMenu(QMenuBar* bar, PortProvider& ports, const lang::MessageTable& messages,
+    PortMenu(QMenuBar* bar, platform::PortProvider& ports, const lang::MessageTable& messages,
              std::function<OpenedPort()> opened, QObject* parent);
 
     // The check mark stands beside the port that is open, or nowhere.
@@ -48,7 +49,7 @@ class PortMenu : public QObject {
   private:
     void ShowCaptions();
 
-    PortProvider& ports_;
+    platform::PortProvider& ports_;
     const lang::MessageTable& messages_;
     std::function<OpenedPort()> opened_;
     std::array<QAction*, params::kPortCount> items_{};

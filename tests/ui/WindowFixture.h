@@ -13,9 +13,9 @@
 #include <memory>
 
 #include "link/LinkController.h"
+#include "platform/PortProvider.h"
 #include "sim/SimulatedPort.h"
 #include "ui/MainWindow.h"
-#include "ui/PortProvider.h"
 #include "ui/StepSpinBox.h"
 
 namespace trivox::test {
@@ -34,7 +34,7 @@ class RefusingPort : public protocol::SerialPort {
                                     "Permission denied: the user is not in group dialout"};
 };
 
-class TestPorts : public ui::PortProvider {
+class TestPorts : public platform::PortProvider {
   public:
     protocol::SerialPort* NumberedPort(std::uint8_t number) override {
         if (number < 1 || number > params::kPortCount) {
@@ -49,13 +49,20 @@ class TestPorts : public ui::PortProvider {
     QString DescribePort(std::uint8_t number, const QString&) const override {
         return DevicePath(number);
     }
-    protocol::SerialPort& SimulatedUnit() override { return simulated; }
+    // Paths that name no test device open nothing, as a missing device would.
+    protocol::SerialPort* DevicePort(const QString& device) override {
+        devicesAsked << device;
+        return device.startsWith("/dev/ttyTEST") ? static_cast<protocol::SerialPort*>(&unit)
+                                                 : &refusing;
+    }
+    sim::SimulatedPort& SimulatedUnit() override { return simulated; }
 
     sim::ManualClock clock;
     sim::SimulatedPort unit{clock};      // behind every number but the refused one
     sim::SimulatedPort simulated{clock}; // the "Simulated unit" item
     RefusingPort refusing;
     std::uint8_t refusedNumber = 0;
+    QStringList devicesAsked;
 };
 
 // Closes the next modal box as soon as it is shown, keeping its texts.
@@ -84,11 +91,22 @@ struct ModalBoxCloser {
 class WindowTest : public ::testing::Test {
   protected:
     void MakeWindow(QStringList arguments = {}, bool simulated = false, bool timerRunning = false) {
+        platform::PortChoice port;
+        if (simulated) {
+            port.kind = platform::PortKind::VirtualUnit;
+        }
+        MakeWindowOn(port, std::move(arguments), timerRunning);
+    }
+
+    // The window as the command line's --port starts it.
+    void MakeWindowOn(const platform::PortChoice& port, QStringList arguments = {},
+                      bool timerRunning = false) {
         ui::WindowOptions options;
         options.arguments = std::move(arguments);
-        options.simulated = simulated;
+        options.port = port;
         options.ports = &ports;
         options.timerRunning = timerRunning;
+        window.reset(); // one window at a time holds the ports
         window = std::make_unique<ui::TFormHlav>(options);
         // Shortcuts and mouse clicks reach only a shown, active window.
         window->show();
