@@ -10,7 +10,14 @@
 #include "params/ParameterSet.h"
 #include "sim/SimulatedPort.h"
 
-namespace trivox {
+namespace trivox::bench {
+
+using namespace trivox::params;
+using namespace trivox::protocol;
+using namespace trivox::lang;
+using namespace trivox::monitor;
+using namespace trivox::sim;
+using namespace trivox::link;
 namespace {
 
 class QuietHost : public LinkHost {
@@ -127,6 +134,6 @@ void BM_ProgramToFinalOk(benchmark::State& state) {
 BENCHMARK(BM_ProgramToFinalOk)->DenseRange(0, 5)->Iterations(1);
 
 } // namespace
-} // namespace trivox
+} // namespace trivox::bench
 
 BENCHMARK_MAIN();

@@ -17,18 +17,19 @@ namespace {
 void BM_EmptyMainWindow(benchmark::State& state) {
     for (auto _ : state) {
         QMainWindow window;
-        window.resize(trivox::TFormHlav::kDefaultSize);
+        window.resize(trivox::ui::TFormHlav::kDefaultSize);
         benchmark::DoNotOptimize(window.grab());
     }
 }
 BENCHMARK(BM_EmptyMainWindow)->Unit(benchmark::kMillisecond);
 
 void BM_MainWindowStartUp(benchmark::State& state) {
-    trivox::WindowOptions options;
-    options.simulated = true; // the in-memory unit: no device, no box
+    trivox::ui::WindowOptions options;
+    options.port.kind =
+        trivox::platform::PortKind::VirtualUnit; // the in-memory unit: no device, no box
     options.timerRunning = false;
     for (auto _ : state) {
-        trivox::TFormHlav window(options);
+        trivox::ui::TFormHlav window(options);
         benchmark::DoNotOptimize(window.grab());
     }
 }
@@ -85,9 +86,9 @@ int main(int argc, char** argv) {
                 reporter.Ratio());
 
     const long before = ResidentKilobytes();
-    trivox::WindowOptions options;
-    options.simulated = true;
-    trivox::TFormHlav window(options);
+    trivox::ui::WindowOptions options;
+    options.port.kind = trivox::platform::PortKind::VirtualUnit;
+    trivox::ui::TFormHlav window(options);
     window.show();
     QApplication::processEvents();
     std::printf("resident memory: %ld kB with the application, %ld kB with the window shown\n",

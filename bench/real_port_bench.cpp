@@ -21,7 +21,7 @@
 
 namespace {
 
-using trivox::QtSerialPort;
+using trivox::platform::QtSerialPort;
 using trivox::test::PtyPair;
 
 bool OpenOn(const PtyPair& unit, QtSerialPort& port) {
@@ -36,7 +36,7 @@ void DrainOneFrame(benchmark::State& state) {
         state.SkipWithError("no pseudo-terminal");
         return;
     }
-    const trivox::LinkFrame frame = trivox::BuildPollFrame();
+    const trivox::protocol::LinkFrame frame = trivox::protocol::BuildPollFrame();
     const QByteArrayView bytes(reinterpret_cast<const char*>(frame.data()), frame.size());
     std::array<std::uint8_t, QtSerialPort::kReadBufferSize> buffer{};
     for (auto _ : state) {
@@ -72,8 +72,8 @@ BENCHMARK(QueryWithNothingQueued)->Unit(benchmark::kMicrosecond);
 
 #ifdef TRIVOX_SIM_PATH
 
-using trivox::LinkController;
-using trivox::TransferOutcome;
+using trivox::link::LinkController;
+using trivox::link::TransferOutcome;
 using trivox::test::LinkRig;
 using trivox::test::SimulatedUnitProcess;
 using trivox::test::TransferRun;

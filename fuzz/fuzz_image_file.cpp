@@ -20,8 +20,8 @@ void Check(bool condition) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    using trivox::DeviceImage;
-    using trivox::kImageSize;
+    using trivox::params::DeviceImage;
+    using trivox::params::kImageSize;
     const std::string_view content(reinterpret_cast<const char*>(data), size);
 
     DeviceImage before;
@@ -29,16 +29,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         before[i] = static_cast<std::uint8_t>(i * 11 + 3);
     }
     DeviceImage read = before;
-    const std::size_t count = trivox::ReadImageFile(content, read);
+    const std::size_t count = trivox::files::ReadImageFile(content, read);
     Check(count <= kImageSize);
     for (std::size_t i = count; i < kImageSize; ++i) {
         Check(read[i] == before[i]);
     }
 
-    const std::string text = trivox::WriteImageFile(read);
+    const std::string text = trivox::files::WriteImageFile(read);
     Check(text.size() == 620);
     DeviceImage again;
-    Check(trivox::ReadImageFile(text, again) == kImageSize);
+    Check(trivox::files::ReadImageFile(text, again) == kImageSize);
     Check(again == read);
 
     return 0;

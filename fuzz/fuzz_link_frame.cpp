@@ -11,7 +11,8 @@
 
 namespace {
 
-using namespace trivox;
+using namespace trivox::params;
+using namespace trivox::protocol;
 
 void Check(bool condition) {
     if (!condition) {

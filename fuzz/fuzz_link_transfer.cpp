@@ -29,7 +29,12 @@
 
 namespace {
 
-using namespace trivox;
+using namespace trivox::params;
+using namespace trivox::protocol;
+using namespace trivox::lang;
+using namespace trivox::monitor;
+using namespace trivox::sim;
+using namespace trivox::link;
 
 void Check(bool condition) {
     if (!condition) {

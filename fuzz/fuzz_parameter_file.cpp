@@ -15,8 +15,8 @@
 
 namespace {
 
-using trivox::DeviceImage;
-using trivox::kImageSize;
+using trivox::params::DeviceImage;
+using trivox::params::kImageSize;
 
 void Check(bool condition) {
     if (!condition) {
@@ -25,11 +25,11 @@ void Check(bool condition) {
 }
 
 bool InFile(std::size_t b) {
-    return b >= trivox::kPageSize && b != 57 && b != 58 && b != 69;
+    return b >= trivox::params::kPageSize && !trivox::params::field::IsUnitOwned(b);
 }
 
 bool IsFlag(std::size_t b) {
-    return b == trivox::field::ZakazCteni || b == trivox::field::RevOutLedRazeni;
+    return b == trivox::params::field::ZakazCteni || b == trivox::params::field::RevOutLedRazeni;
 }
 
 DeviceImage Pattern(std::uint8_t salt) {
@@ -47,22 +47,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const DeviceImage before = Pattern(0x3C);
     DeviceImage read = before;
-    const bool flag = trivox::ReadParameterFile(content, read);
+    const bool flag = trivox::files::ReadParameterFile(content, read);
     for (std::size_t b = 0; b < kImageSize; ++b) {
         Check(read[b] == before[b] || (flag && InFile(b)));
     }
 
     // The reporting reader stores the same bytes, and names exactly the bytes a number went to.
     DeviceImage reported = before;
-    const trivox::ParameterFileReport report =
-        trivox::ReadParameterFileWithReport(content, reported);
+    const trivox::files::ParameterFileReport report =
+        trivox::files::ReadParameterFileWithReport(content, reported);
     Check(report.versionFound == flag && reported == read);
     for (std::size_t b = 0; b < kImageSize; ++b) {
         Check(!report.named[b] || (flag && InFile(b)));
         Check(read[b] == before[b] || report.named[b]);
     }
 
-    const std::string text = trivox::WriteParameterFile(read);
+    const std::string text = trivox::files::WriteParameterFile(read);
     Check(text.starts_with("KELVATRO_KEY   46 \r\n\r\nBIKE "));
     Check(text.ends_with(' '));
     std::size_t lineEnds = 0;
@@ -74,7 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const DeviceImage other = Pattern(0xC5);
     DeviceImage again = other;
-    Check(trivox::ReadParameterFile(text, again));
+    Check(trivox::files::ReadParameterFile(text, again));
     for (std::size_t b = 0; b < kImageSize; ++b) {
         if (!InFile(b)) {
             Check(again[b] == other[b]);

@@ -2,7 +2,7 @@
 # Prints the resident memory and the CPU share of the running window while it polls the virtual
 # unit, measured from /proc over SECONDS (default 60). Starts the tool under a virtual X server.
 # With --pty the unit is trivox-sim on a pseudo-terminal, reached through the real serial port
-# as Com 1; otherwise the unit built into the tool.
+# by its device path; otherwise the unit built into the tool.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 pty=false
@@ -14,7 +14,7 @@ seconds=${1:-60}
 tool=build/src/trivox
 [[ -x $tool ]] || { echo "build the tool first: ninja -C build trivox" >&2; exit 1; }
 
-connection=(--simulated)
+connection=(--port sim)
 unit="the virtual unit in memory"
 if $pty; then
     simout=$(mktemp)
@@ -26,7 +26,7 @@ if $pty; then
         sleep 0.1
     done
     device=$(head -n 1 "$simout")
-    connection=(--com "1=$device")
+    connection=(--port "$device")
     unit="trivox-sim on $device"
 fi
 

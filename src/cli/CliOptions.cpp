@@ -7,8 +7,14 @@
 #include <string_view>
 
 #include "lang/LanguageArgument.h"
+#include "params/Session.h"
 
 namespace trivox::cli {
+
+using namespace trivox::params;
+using namespace trivox::platform;
+
+using namespace trivox::lang;
 
 namespace {
 
@@ -76,6 +82,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
     std::vector<std::string> positional;
     std::set<std::string> given; // the options with a value seen so far
     bool savingTimeoutGiven = false;
+    std::optional<PortChoiceParse> port; // judged once the command is known, as the rest
 
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         std::optional<std::string> attached;
@@ -119,7 +126,10 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
         } else if (argument == "--version") {
             understood = flag(options.version);
         } else if (argument == "--port" || argument == "-p") {
-            understood = value(options.port);
+            understood = value(text);
+            if (understood) {
+                port = ParsePortChoice(text);
+            }
         } else if (argument == "-o" || argument == "--output") {
             understood = value(options.output);
             if (understood && options.output.empty()) {
@@ -200,11 +210,13 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
     positional.erase(positional.begin());
 
     const Command command = options.command;
-    int portNumber = 0;
-    if (NeedsPort(command) && options.port.empty()) {
-        result.error = "--port is needed: a number 1 to 10, a device path, or sim";
-    } else if (ParseNumber(options.port, portNumber) && (portNumber < 1 || portNumber > 10)) {
-        result.error = "port numbers are 1 to 10, not " + options.port;
+    if (port && port->error.empty()) {
+        options.port = port->choice;
+    }
+    if (NeedsPort(command) && !port) {
+        result.error = "--port is needed: " + PortChoiceForms();
+    } else if (port && !port->error.empty()) {
+        result.error = port->error;
     } else if (NeedsFile(command) && positional.size() != 1) {
         result.error = "one parameter file is needed";
     } else if (!NeedsFile(command) && !positional.empty()) {
@@ -236,11 +248,14 @@ std::string UsageText(Command command) {
         "An option's value may also follow an equals sign: --port=sim. Each option that takes\n"
         "a value may be given once.\n";
     const std::string port =
-        "  --port P     1 to 10 (the tool's port numbers), a device path such as /dev/ttyUSB0,\n"
+        "  --port P     1 to " + std::to_string(kPortCount) +
+        " (the tool's port numbers), a device path such as /dev/ttyUSB0,\n"
         "               or sim for the virtual unit built into the tool. sim starts a new\n"
         "               virtual unit on every call with its default set, so what one call\n"
         "               programs the next does not find; for a unit that lasts between calls\n"
-        "               run trivox-sim and give its device\n";
+        "               run trivox-sim and give its device. sim:OPTION,... starts it with\n"
+        "               trivox-sim's options without their dashes, for example\n"
+        "               sim:silent or sim:format-version=45,saving-ms=60000\n";
     const std::string fromFile =
         "The unit is read first: the file is laid over the unit's own set, so the bytes the\n"
         "file does not hold (57, 58, 69 and the lines it lacks) keep the unit's values.\n"

@@ -6,15 +6,17 @@
 #include <string>
 #include <vector>
 
+#include "platform/PortChoice.h"
+
 namespace trivox::cli {
 
 enum class Command { None, Read, Verify, Program, Monitor, Show, Normalise };
 
 struct CliOptions {
     Command command = Command::None;
-    std::string port;   // --port: 1..10, a device path, or "sim"
-    std::string output; // -o / --output
-    std::string file;   // the parameter file of verify, program, show, normalise
+    std::optional<platform::PortChoice> port; // --port
+    std::string output;                       // -o / --output
+    std::string file; // the parameter file of verify, program, show, normalise
     std::uint8_t language = 0;
     std::optional<long> count; // monitor --count
     bool csv = false;

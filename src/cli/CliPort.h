@@ -1,26 +1,31 @@
 #pragma once
-// Opens the port that --port names: a port number of the tool, a device path, or the virtual unit.
+// Opens the port that --port names, from the same port provider as the window's: a port number
+// of the tool, a device path, or the virtual unit.
 
 #include <memory>
 #include <string>
 
+#include "platform/PortChoice.h"
 #include "protocol/SerialPort.h"
-#include "sim/Clock.h"
 
-namespace trivox {
-class QtSerialPort;
+namespace trivox::platform {
+class SystemPorts;
 }
 
 namespace trivox::cli {
 
 struct CliPort {
-    std::unique_ptr<Clock> clock; // the virtual unit's time; outlives the port
-    std::unique_ptr<SerialPort> port;
-    QtSerialPort* serial = nullptr; // the real port, when it is one
-    std::string device;             // what was opened, for messages
-    std::string error;              // why nothing could be opened
+    CliPort();
+    CliPort(CliPort&&) noexcept;
+    CliPort& operator=(CliPort&&) noexcept;
+    ~CliPort();
+
+    std::unique_ptr<platform::SystemPorts> ports; // owns the port; reports a lost one
+    protocol::SerialPort* port = nullptr;         // open, unless error says why not
+    std::string device;                           // what was opened, for messages
+    std::string error;                            // why nothing could be opened
 };
 
-CliPort OpenCliPort(const std::string& portArgument);
+CliPort OpenCliPort(const platform::PortChoice& choice);
 
 } // namespace trivox::cli

@@ -25,6 +25,15 @@
 
 namespace trivox::cli {
 
+using namespace trivox::params;
+using namespace trivox::protocol;
+using namespace trivox::files;
+using namespace trivox::lang;
+using namespace trivox::monitor;
+using namespace trivox::sim;
+using namespace trivox::link;
+using namespace trivox::platform;
+
 namespace {
 
 void PrintError(const std::string& text) {
@@ -102,7 +111,7 @@ int RunTransfer(LinkSession& link, TransferKind kind, double savingStallSeconds)
 
 // The link on the port that --port names, or null when the port cannot be opened (reported).
 std::unique_ptr<LinkSession> OpenSession(const CliOptions& options) {
-    CliPort port = OpenCliPort(options.port);
+    CliPort port = OpenCliPort(*options.port);
     if (!port.error.empty()) {
         PrintError(MessageText(MsgComOpenError, options.language) + " " + port.error);
         return nullptr;

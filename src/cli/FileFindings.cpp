@@ -12,6 +12,11 @@
 
 namespace trivox::cli {
 
+using namespace trivox::params;
+using namespace trivox::files;
+using namespace trivox::lang;
+using namespace trivox::platform;
+
 namespace {
 
 void PrintLine(const std::string& text) {

@@ -15,7 +15,7 @@ namespace trivox::cli {
 struct ParameterFileInput {
     std::string path;
     std::string content;
-    ParameterFileReport report; // the reading onto the defaults
+    files::ParameterFileReport report; // the reading onto the defaults
     int status = 0; // the exit status (ExitStatus); not 0 when the file cannot be used (reported)
 };
 
@@ -25,7 +25,7 @@ ParameterFileInput ReadParameterFileInput(const std::string& path, std::uint8_t 
 
 // `base` with the file laid over it and normalised, as the tool does after opening a file: the
 // bytes the file does not name keep the base's values.
-DeviceImage LayOver(const ParameterFileInput& file, DeviceImage base);
+params::DeviceImage LayOver(const ParameterFileInput& file, params::DeviceImage base);
 
 // Standard error lines for the numbers that were reduced, the lines cut short, the end inside a
 // number and the keywords missing. `keptFrom` says where the missing lines' values come from
@@ -33,10 +33,10 @@ DeviceImage LayOver(const ParameterFileInput& file, DeviceImage base);
 void PrintFileFindings(const ParameterFileInput& file, const std::string& keptFrom);
 
 // Standard error lines for the fields outside their control's range; returns whether any.
-bool PrintFieldsOutsideRanges(const std::string& path, const DeviceImage& image);
+bool PrintFieldsOutsideRanges(const std::string& path, const params::DeviceImage& image);
 
 // Whether the reader had to change or could not complete what the file says.
-inline bool NeedsForce(const ParameterFileReport& report) {
+inline bool NeedsForce(const files::ParameterFileReport& report) {
     return !report.reduced.empty() || report.LooksCut();
 }
 

@@ -6,9 +6,12 @@
 
 #include <cstdio>
 
-#include "platform/QtSerialPort.h"
+#include "platform/SystemPorts.h"
 
 namespace trivox::cli {
+
+using namespace trivox::protocol;
+using namespace trivox::platform;
 
 LinkSession::LinkSession(CliPort port, std::uint8_t languageIndex)
     : port_(std::move(port)), monitor_(image_, messages_),
@@ -32,8 +35,8 @@ int LinkSession::RunTicks(const std::function<int()>& onTick) {
         }
     });
     QMetaObject::Connection lost;
-    if (port_.serial != nullptr) {
-        lost = QObject::connect(port_.serial, &QtSerialPort::PortLost,
+    if (port_.ports) {
+        lost = QObject::connect(port_.ports.get(), &SystemPorts::PortLost,
                                 [this](const QString& device, const QString& reason) {
                                     portLost_ = true;
                                     std::fprintf(stderr, "\n%s: %s\n", qPrintable(device),

@@ -18,7 +18,7 @@
 
 namespace trivox::cli {
 
-class TerminalHost : public LinkHost {
+class TerminalHost : public link::LinkHost {
   public:
     void GatherControls() override {}
     void ShowParameterSet() override {}
@@ -32,11 +32,11 @@ class LinkSession {
   public:
     LinkSession(CliPort port, std::uint8_t languageIndex);
 
-    DeviceImage& Image() { return image_; }
-    Session& CurrentSession() { return session_; }
-    const MessageTable& Messages() const { return messages_; }
-    LinkController& Controller() { return controller_; }
-    const Monitor& LiveMonitor() const { return monitor_; }
+    params::DeviceImage& Image() { return image_; }
+    params::Session& CurrentSession() { return session_; }
+    const lang::MessageTable& Messages() const { return messages_; }
+    link::LinkController& Controller() { return controller_; }
+    const monitor::Monitor& LiveMonitor() const { return monitor_; }
     const TerminalHost& Host() const { return host_; }
     const std::string& Device() const { return port_.device; }
 
@@ -48,12 +48,12 @@ class LinkSession {
 
   private:
     CliPort port_;
-    DeviceImage image_;
-    Session session_;
-    MessageTable messages_;
-    Monitor monitor_;
+    params::DeviceImage image_;
+    params::Session session_;
+    lang::MessageTable messages_;
+    monitor::Monitor monitor_;
     TerminalHost host_;
-    LinkController controller_;
+    link::LinkController controller_;
     bool portLost_ = false;
 };
 

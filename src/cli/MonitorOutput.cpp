@@ -6,6 +6,9 @@
 
 namespace trivox::cli {
 
+using namespace trivox::protocol;
+using namespace trivox::monitor;
+
 std::string FormatMonitorReadout(const Monitor& monitor) {
     std::string text;
     for (const LabelView& label : monitor.Labels()) {

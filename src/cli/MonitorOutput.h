@@ -9,9 +9,9 @@
 namespace trivox::cli {
 
 // The captions of the monitor column, one per line, as the window shows them.
-std::string FormatMonitorReadout(const Monitor& monitor);
+std::string FormatMonitorReadout(const monitor::Monitor& monitor);
 
 std::string MonitorCsvHeader();
-std::string MonitorCsvRow(const Monitor& monitor, std::uint64_t elapsedMs);
+std::string MonitorCsvRow(const monitor::Monitor& monitor, std::uint64_t elapsedMs);
 
 } // namespace trivox::cli

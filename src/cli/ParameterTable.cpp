@@ -11,6 +11,9 @@
 
 namespace trivox::cli {
 
+using namespace trivox::params;
+using namespace trivox::lang;
+
 namespace {
 
 // Captions that are the same in every language.

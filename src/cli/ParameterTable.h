@@ -8,6 +8,6 @@
 
 namespace trivox::cli {
 
-std::string FormatParameterTable(const DeviceImage& image, std::uint8_t languageIndex);
+std::string FormatParameterTable(const params::DeviceImage& image, std::uint8_t languageIndex);
 
 } // namespace trivox::cli

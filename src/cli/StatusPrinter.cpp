@@ -2,6 +2,8 @@
 
 namespace trivox::cli {
 
+using namespace trivox::link;
+
 void StatusPrinter::Update(const LinkStatus& status) {
     if (!status.MessageVisible) {
         return;

@@ -16,7 +16,7 @@ class StatusPrinter {
     StatusPrinter(const StatusPrinter&) = delete;
     StatusPrinter& operator=(const StatusPrinter&) = delete;
 
-    void Update(const LinkStatus& status);
+    void Update(const link::LinkStatus& status);
     // Ends the line redrawn in place, so that what follows starts on a line of its own.
     void EndLine();
 

@@ -6,6 +6,8 @@
 
 namespace trivox::cli {
 
+using namespace trivox::monitor;
+
 namespace {
 // Polls go out every 330 ms; a unit that answers none of several is left alone here (the
 // transfer's own outcome already says whether it was heard).

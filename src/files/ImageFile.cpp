@@ -4,7 +4,9 @@
 
 #include "files/TextTokens.h"
 
-namespace trivox {
+namespace trivox::files {
+
+using namespace trivox::params;
 
 namespace {
 constexpr std::size_t kBytesPerLine = 10;
@@ -41,4 +43,4 @@ std::size_t ReadImageFile(std::string_view content, DeviceImage& image) {
     return count;
 }
 
-} // namespace trivox
+} // namespace trivox::files

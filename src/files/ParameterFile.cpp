@@ -8,7 +8,9 @@
 #include "params/ParameterFields.h"
 #include "params/ParameterSet.h"
 
-namespace trivox {
+namespace trivox::files {
+
+using namespace trivox::params;
 namespace {
 
 // How one byte is written and read back.
@@ -286,4 +288,4 @@ ParameterFileReport LoadParameterFileOnto(std::string_view content, DeviceImage&
     return report;
 }
 
-} // namespace trivox
+} // namespace trivox::files

@@ -12,14 +12,14 @@
 
 #include "params/DeviceImage.h"
 
-namespace trivox {
+namespace trivox::files {
 
 // The keyword before the format version.
 inline constexpr std::string_view kParameterFileKey = "KELVATRO_KEY";
 
 // The file text for the parameter set of `image`, byte for byte: CR LF after lines 1 to 15,
 // none after line 16, whose last number is followed by one blank.
-std::string WriteParameterFile(const DeviceImage& image);
+std::string WriteParameterFile(const params::DeviceImage& image);
 
 // A number too large (or negative) for its field, stored reduced by the file's rules (BASE_ADV
 // 300 is stored as 44).
@@ -51,7 +51,7 @@ struct ParameterFileReport {
     std::vector<IncompleteLine> incomplete;
     std::vector<std::string> missingKeywords; // keywords never found, in the written order
     bool endsInsideNumber = false;            // the last token is a number with nothing after it
-    std::array<bool, kImageSize> named{};     // image bytes the file stored a number in
+    std::array<bool, params::kImageSize> named{};     // image bytes the file stored a number in
 
     // A file that ends early, or lost numbers on the way: it may hold less than was written.
     bool LooksCut() const { return endsInsideNumber || !incomplete.empty(); }
@@ -73,19 +73,19 @@ struct ParameterFileReport {
 // - Numbers: an optional '+' or '-' and decimal digits, nothing else. A sign is accepted on
 //   every field, as C's "%u" does: a negative number wraps around (BIKE -1 stores 255). The key
 //   needs exactly 46 ("046" and "+46" count).
-bool ReadParameterFile(std::string_view content, DeviceImage& image);
+bool ReadParameterFile(std::string_view content, params::DeviceImage& image);
 
 // The same reading, and what it found on the way (see ParameterFileReport). The bytes stored
 // are exactly those of ReadParameterFile.
-ParameterFileReport ReadParameterFileWithReport(std::string_view content, DeviceImage& image);
+ParameterFileReport ReadParameterFileWithReport(std::string_view content, params::DeviceImage& image);
 
 // A file laid over `image` as the tool takes every file it opens: read, then the curve and the
 // limiters normalised. The bytes the file does not name keep the image's values; without the key
 // line nothing changes at all.
-ParameterFileReport LoadParameterFileOnto(std::string_view content, DeviceImage& image);
+ParameterFileReport LoadParameterFileOnto(std::string_view content, params::DeviceImage& image);
 
 // Why a file was not taken, for a report whose version flag is clear: no key line at all, or a
 // key with another version.
 std::string VersionProblemText(const ParameterFileReport& report);
 
-} // namespace trivox
+} // namespace trivox::files

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-namespace trivox::text {
+namespace trivox::files::text {
 
 // Tokens longer than this are passed over as unknown words by every reader of our text files:
 // no keyword or number comes near it, so a longer token is noise, never something to cut into
@@ -131,4 +131,4 @@ inline void AppendRightAligned(std::string& out, int value, std::size_t width) {
     out += digits;
 }
 
-} // namespace trivox::text
+} // namespace trivox::files::text

@@ -5,7 +5,9 @@
 #include "lang/Messages.h"
 #include "params/Session.h"
 
-namespace trivox {
+namespace trivox::lang {
+
+using namespace trivox::params;
 
 namespace {
 
@@ -393,4 +395,4 @@ Hint SplitHint(std::string_view hint) {
     return {std::string(hint.substr(0, bar)), std::string(hint.substr(bar + 1))};
 }
 
-} // namespace trivox
+} // namespace trivox::lang

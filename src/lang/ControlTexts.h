@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-namespace trivox {
+namespace trivox::lang {
 
 inline constexpr std::string_view kProductName = "TRIVOX";
 
@@ -48,4 +48,4 @@ struct Hint {
 };
 Hint SplitHint(std::string_view hint);
 
-} // namespace trivox
+} // namespace trivox::lang

@@ -2,7 +2,7 @@
 
 #include <array>
 
-namespace trivox {
+namespace trivox::lang {
 
 std::optional<std::uint8_t> LanguageFromArgument(std::string_view argument) {
     constexpr std::array<std::string_view, 4> kWords = {"ENGLISH", "DEUTSCH", "FRANCE", "CESKY"};
@@ -14,4 +14,4 @@ std::optional<std::uint8_t> LanguageFromArgument(std::string_view argument) {
     return std::nullopt;
 }
 
-} // namespace trivox
+} // namespace trivox::lang

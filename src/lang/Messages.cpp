@@ -2,7 +2,9 @@
 
 #include "params/Session.h"
 
-namespace trivox {
+namespace trivox::lang {
+
+using namespace trivox::params;
 
 namespace {
 
@@ -144,4 +146,4 @@ void MessageTable::Apply(std::uint8_t languageIndex) {
     }
 }
 
-} // namespace trivox
+} // namespace trivox::lang

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace trivox {
+namespace trivox::lang {
 
 enum class Language : std::uint8_t { English = 0, German = 1, French = 2, Czech = 3 };
 
@@ -80,4 +80,4 @@ class MessageTable {
 // One text of the table, composed rows included.
 std::string MessageText(MsgKey key, std::uint8_t languageIndex);
 
-} // namespace trivox
+} // namespace trivox::lang

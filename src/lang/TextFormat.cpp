@@ -6,7 +6,9 @@
 
 #include "params/DeviceImage.h"
 
-namespace trivox {
+namespace trivox::lang {
+
+using namespace trivox::params;
 
 std::string FormatText(const char* format, ...) {
     std::array<char, 256> buffer{};
@@ -33,4 +35,4 @@ std::string VersionMismatchText(const MessageTable& messages, std::uint8_t unitV
            FormatText("  PC-%d, IGN-%d", kFormatVersion, static_cast<int>(unitVersion));
 }
 
-} // namespace trivox
+} // namespace trivox::lang

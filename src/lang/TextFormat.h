@@ -6,7 +6,7 @@
 
 #include "lang/Messages.h"
 
-namespace trivox {
+namespace trivox::lang {
 
 std::string FormatText(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
@@ -14,4 +14,4 @@ std::string FormatText(const char* format, ...) __attribute__((format(printf, 1,
 // language; shown by the link controller's box and by the monitor's warning label.
 std::string VersionMismatchText(const MessageTable& messages, std::uint8_t unitVersion);
 
-} // namespace trivox
+} // namespace trivox::lang

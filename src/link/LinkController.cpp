@@ -6,7 +6,12 @@
 #include "params/ParameterFields.h"
 #include "params/ParameterSet.h"
 
-namespace trivox {
+namespace trivox::link {
+
+using namespace trivox::params;
+using namespace trivox::protocol;
+using namespace trivox::lang;
+using namespace trivox::monitor;
 
 namespace {
 
@@ -475,4 +480,4 @@ void LinkController::Finish(TransferOutcome outcome) {
     report_.EndTick = counters_.Ticks;
 }
 
-} // namespace trivox
+} // namespace trivox::link

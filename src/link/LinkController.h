@@ -18,7 +18,7 @@
 #include "protocol/LinkTiming.h"
 #include "protocol/SerialPort.h"
 
-namespace trivox {
+namespace trivox::link {
 
 inline constexpr std::uint8_t kMessageTicks = 200;
 inline constexpr std::uint8_t kSilenceLimit = 18;
@@ -30,8 +30,8 @@ inline constexpr std::uint32_t kDefaultSavingStallTicks = 546;
 
 class LinkController {
   public:
-    LinkController(SerialPort& port, DeviceImage& image, Session& session,
-                   const MessageTable& messages, Monitor& monitor, LinkHost& host);
+    LinkController(protocol::SerialPort& port, params::DeviceImage& image, params::Session& session,
+                   const lang::MessageTable& messages, monitor::Monitor& monitor, LinkHost& host);
 
     // The 55 ms tick. Safe to re-enter from inside the version-mismatch box.
     void Timer1Timer();
@@ -51,7 +51,7 @@ class LinkController {
     void SetSavingStallTicks(std::uint32_t ticks) { savingStallTicks_ = ticks; }
 
     const LinkStatus& Status() const { return status_; }
-    const IdentificationTexts& Identification() const { return identification_; }
+    const params::IdentificationTexts& Identification() const { return identification_; }
     const TransferReport& LastTransfer() const { return report_; }
     const LinkCounters& Counters() const { return counters_; }
 
@@ -59,7 +59,7 @@ class LinkController {
     void SetPrinting(bool printing) { printing_ = printing; }
     bool Printing() const { return printing_; }
 
-    TransferMode Mode() const { return transferMode_; }
+    protocol::TransferMode Mode() const { return transferMode_; }
     std::uint8_t RequestKind() const { return requestKind_; }
     std::uint8_t SendTicks() const { return sendTicks_; }
     std::uint8_t AttemptCount() const { return attemptCount_; }
@@ -73,21 +73,21 @@ class LinkController {
     void DrainPort();
     void SendPageRequest();
     void SendPoll();
-    void AcceptPageReply(const LinkFrame& frame);
-    void AcceptRead(const LinkFrame& frame, std::uint8_t page);
-    void AcceptVerify(const LinkFrame& frame, std::uint8_t page);
-    void AcceptProgram(const LinkFrame& frame, std::uint8_t page);
-    void AcceptUnitBytes(const LinkFrame& frame, std::uint8_t page);
+    void AcceptPageReply(const protocol::LinkFrame& frame);
+    void AcceptRead(const protocol::LinkFrame& frame, std::uint8_t page);
+    void AcceptVerify(const protocol::LinkFrame& frame, std::uint8_t page);
+    void AcceptProgram(const protocol::LinkFrame& frame, std::uint8_t page);
+    void AcceptUnitBytes(const protocol::LinkFrame& frame, std::uint8_t page);
     void FetchUnitBytesFirstWhenUnknown();
     void EndFetch();
     void SuperviseStoring();
-    void EndStoring(TransferOutcome outcome, MsgKey text);
+    void EndStoring(TransferOutcome outcome, lang::MsgKey text);
     bool UnitHeardRecently() const { return silenceTicks_ < kSilenceLimit; }
 
-    void RepeatOrFail(TransferMode modeAtStart);
+    void RepeatOrFail(protocol::TransferMode modeAtStart);
     void ShowIdleProgress();
     void ShowSavingProgress(std::uint16_t saving);
-    void Start(TransferMode mode, TransferKind kind, std::uint8_t requestKind, MsgKey text,
+    void Start(protocol::TransferMode mode, TransferKind kind, std::uint8_t requestKind, lang::MsgKey text,
                bool withColon);
     void StartProgramTransfer(bool withColon);
     void Prepare();
@@ -95,18 +95,18 @@ class LinkController {
     void SwitchToVerify();
     void EndWithVersionMismatch(std::uint8_t unitVersion);
     void ClearProgramOkPending();
-    void ShowMessage(std::string text, Colour colour);
+    void ShowMessage(std::string text, params::Colour colour);
     void Finish(TransferOutcome outcome);
     void NormaliseAndShow();
 
-    SerialPort& port_;
-    DeviceImage& image_;
-    Session& session_;
-    const MessageTable& messages_;
-    Monitor& monitor_;
+    protocol::SerialPort& port_;
+    params::DeviceImage& image_;
+    params::Session& session_;
+    const lang::MessageTable& messages_;
+    monitor::Monitor& monitor_;
     LinkHost& host_;
 
-    TransferMode transferMode_ = TransferMode::Idle;
+    protocol::TransferMode transferMode_ = protocol::TransferMode::Idle;
     std::uint8_t requestKind_ = 0;
     std::uint8_t sendTicks_ = 0;
     std::uint8_t attemptCount_ = 0;
@@ -133,10 +133,10 @@ class LinkController {
     std::uint8_t unitVersion_ = 0;
 
     LinkStatus status_;
-    IdentificationTexts identification_;
+    params::IdentificationTexts identification_;
     TransferReport report_;
     LinkCounters counters_;
-    std::array<std::uint8_t, kReceiveBufferSize> receiveBuffer_{};
+    std::array<std::uint8_t, protocol::kReceiveBufferSize> receiveBuffer_{};
 };
 
-} // namespace trivox
+} // namespace trivox::link

@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace trivox {
+namespace trivox::link {
 
 class LinkHost {
   public:
@@ -20,4 +20,4 @@ class LinkHost {
     virtual void ShowVersionMismatch(const std::string& text) = 0;
 };
 
-} // namespace trivox
+} // namespace trivox::link

@@ -7,14 +7,14 @@
 
 #include "params/Colour.h"
 
-namespace trivox {
+namespace trivox::link {
 
 inline constexpr int kGaugeMaximum = 3;
 
 // LabelHlaseni, CGaugeProgram, LabelSpojeni and the forced hiding of LabelVersion.
 struct LinkStatus {
     std::string MessageText; // UTF-8, in the language current when it was shown
-    Colour MessageColour = Colour::ButtonFace;
+    params::Colour MessageColour = params::Colour::ButtonFace;
     bool MessageVisible = false;
     bool GaugeVisible = false;
     int GaugeValue = 0; // 0..kGaugeMaximum
@@ -73,4 +73,4 @@ struct LinkCounters {
     std::uint64_t MonitorFramesAccepted = 0;
 };
 
-} // namespace trivox
+} // namespace trivox::link

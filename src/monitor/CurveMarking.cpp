@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
-namespace trivox {
+namespace trivox::monitor {
+
+using namespace trivox::params;
 
 CurveMark MarkCurvePoint(std::uint16_t monitorRpm, const DeviceImage& image) {
     // Above 25500 rpm the speed stands at the largest hundreds a point can hold; wrapping it
@@ -35,4 +37,4 @@ std::array<Colour, field::kCurvePoints> CurveFieldColours(const CurveMark& mark)
     return colours;
 }
 
-} // namespace trivox
+} // namespace trivox::monitor

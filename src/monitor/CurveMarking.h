@@ -8,7 +8,7 @@
 #include "params/DeviceImage.h"
 #include "params/ParameterFields.h"
 
-namespace trivox {
+namespace trivox::monitor {
 
 struct CurveMark {
     std::uint8_t MarkedPoint = 0; // index 0..14
@@ -18,9 +18,9 @@ struct CurveMark {
 };
 
 // A PocetBodu above 15 (possible from a file) is taken as 15.
-CurveMark MarkCurvePoint(std::uint16_t monitorRpm, const DeviceImage& image);
+CurveMark MarkCurvePoint(std::uint16_t monitorRpm, const params::DeviceImage& image);
 
 // Colour of the speed field and of the advance field of each curve point.
-std::array<Colour, field::kCurvePoints> CurveFieldColours(const CurveMark& mark);
+std::array<params::Colour, params::field::kCurvePoints> CurveFieldColours(const CurveMark& mark);
 
-} // namespace trivox
+} // namespace trivox::monitor

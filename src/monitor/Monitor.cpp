@@ -5,7 +5,11 @@
 #include "lang/TextFormat.h"
 #include "params/ParameterFields.h"
 
-namespace trivox {
+namespace trivox::monitor {
+
+using namespace trivox::params;
+using namespace trivox::protocol;
+using namespace trivox::lang;
 
 namespace {
 
@@ -140,7 +144,7 @@ void Monitor::ShowMonitor() {
 }
 
 void Monitor::MarkCurvePoint() {
-    mark_ = trivox::MarkCurvePoint(monitorRpm_, image_);
+    mark_ = monitor::MarkCurvePoint(monitorRpm_, image_);
 }
 
 std::vector<LabelView> MonitorPlaceholders(const MessageTable& messages) {
@@ -168,4 +172,4 @@ const LabelView* FindLabel(const std::vector<LabelView>& labels, std::string_vie
     return found == labels.end() ? nullptr : &*found;
 }
 
-} // namespace trivox
+} // namespace trivox::monitor

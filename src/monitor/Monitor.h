@@ -14,18 +14,18 @@
 #include "params/DeviceImage.h"
 #include "protocol/LinkFrame.h"
 
-namespace trivox {
+namespace trivox::monitor {
 
 inline constexpr std::size_t kMonitorRecordSize = 51; // the frame without its check byte
 inline constexpr int kRpmGaugeMaximum = 100;
 
 class Monitor {
   public:
-    Monitor(const DeviceImage& image, const MessageTable& messages);
+    Monitor(const params::DeviceImage& image, const lang::MessageTable& messages);
 
     // Takes a frame of kind 0xB0..0xBF with a good check byte, keeps it and shows it. Returns
     // whether it was accepted: the link controller then counts the unit as heard.
-    bool AcceptMonitorFrame(std::span<const std::uint8_t, kFrameSize> frame);
+    bool AcceptMonitorFrame(std::span<const std::uint8_t, protocol::kFrameSize> frame);
     // Rebuilds the readouts from the last accepted frame with the current language.
     void ShowMonitor();
     // Every tick: the point nearest MonitorRpm within the curve points in use.
@@ -36,7 +36,7 @@ class Monitor {
     std::uint16_t SavingCountdown() const { return savingCountdown_; }
     std::uint8_t MarkedPoint() const { return mark_.MarkedPoint; }
     bool NoPointMarked() const { return mark_.NoPointMarked; }
-    std::array<Colour, field::kCurvePoints> CurveColours() const {
+    std::array<params::Colour, params::field::kCurvePoints> CurveColours() const {
         return CurveFieldColours(mark_);
     }
     // CGaugeRpm, 0..100.
@@ -46,8 +46,8 @@ class Monitor {
     std::uint64_t FramesAccepted() const { return framesAccepted_; }
 
   private:
-    const DeviceImage& image_;
-    const MessageTable& messages_;
+    const params::DeviceImage& image_;
+    const lang::MessageTable& messages_;
     std::array<std::uint8_t, kMonitorRecordSize> record_{};
     std::uint16_t monitorRpm_ = 0;
     std::uint16_t savingCountdown_ = 0;
@@ -59,7 +59,7 @@ class Monitor {
 
 // The no-data captions the window shows at start-up and after a language switch while the
 // connection indicator shows. Only the captions are meant; colours stay as they are.
-std::vector<LabelView> MonitorPlaceholders(const MessageTable& messages);
+std::vector<LabelView> MonitorPlaceholders(const lang::MessageTable& messages);
 
 // The label with that object name, or nullptr.
 const LabelView* FindLabel(const std::vector<LabelView>& labels, std::string_view objectName);
@@ -68,4 +68,4 @@ const LabelView* FindLabel(const std::vector<LabelView>& labels, std::string_vie
 // (12350 mV gives "12.4", 9500 mV gives " 9.5").
 std::string FormatVolts(std::uint16_t millivolts);
 
-} // namespace trivox
+} // namespace trivox::monitor

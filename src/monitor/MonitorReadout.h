@@ -9,7 +9,7 @@
 
 #include "params/Colour.h"
 
-namespace trivox {
+namespace trivox::monitor {
 
 // Every place the monitor writes to, in the order of kReadoutObjectNames.
 enum class Readout : std::uint8_t {
@@ -85,11 +85,11 @@ inline constexpr std::size_t kTestReadouts = 8;
 struct LabelView {
     std::string_view objectName;
     std::string caption;
-    Colour colour = Colour::ButtonFace;
+    params::Colour colour = params::Colour::ButtonFace;
     std::optional<bool> visible; // set only for the labels whose visibility the monitor decides
     Readout readout = Readout::Rpm;
 
     friend bool operator==(const LabelView&, const LabelView&) = default;
 };
 
-} // namespace trivox
+} // namespace trivox::monitor

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <span>
 
-namespace trivox {
+namespace trivox::params {
 
 inline constexpr std::size_t kPageSize = 50;
 inline constexpr std::size_t kPageCount = 2;
@@ -35,4 +35,4 @@ struct DeviceImage {
     friend bool operator==(const DeviceImage&, const DeviceImage&) = default;
 };
 
-} // namespace trivox
+} // namespace trivox::params

@@ -6,7 +6,7 @@
 #include "params/ParameterCodes.h"
 #include "params/ParameterFields.h"
 
-namespace trivox {
+namespace trivox::params {
 
 namespace {
 
@@ -116,4 +116,4 @@ std::vector<FieldOutOfRange> FieldsOutsideTheirRanges(const DeviceImage& image) 
     return outside;
 }
 
-} // namespace trivox
+} // namespace trivox::params

@@ -8,7 +8,7 @@
 
 #include "params/DeviceImage.h"
 
-namespace trivox {
+namespace trivox::params {
 
 // One field whose stored byte, shown in user units, lies outside its control's range.
 struct FieldOutOfRange {
@@ -21,4 +21,4 @@ struct FieldOutOfRange {
 // does not interpret (57, 58, 69) have no range.
 std::vector<FieldOutOfRange> FieldsOutsideTheirRanges(const DeviceImage& image);
 
-} // namespace trivox
+} // namespace trivox::params

@@ -5,7 +5,7 @@
 
 #include "params/ParameterFields.h"
 
-namespace trivox {
+namespace trivox::params {
 
 namespace {
 
@@ -88,4 +88,4 @@ IdentificationTexts DecodeIdentification(const DeviceImage& image) {
     return texts;
 }
 
-} // namespace trivox
+} // namespace trivox::params

@@ -5,7 +5,7 @@
 
 #include "params/DeviceImage.h"
 
-namespace trivox {
+namespace trivox::params {
 
 struct IdentificationTexts {
     std::string VersionText; // up to 30 characters, raw bytes of the unit (Latin-1)
@@ -19,4 +19,4 @@ struct IdentificationTexts {
 // display does; the texts are formed from whatever page 0 holds.
 IdentificationTexts DecodeIdentification(const DeviceImage& image);
 
-} // namespace trivox
+} // namespace trivox::params

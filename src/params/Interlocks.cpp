@@ -2,7 +2,7 @@
 
 #include "params/ParameterCodes.h"
 
-namespace trivox {
+namespace trivox::params {
 
 InterlockState ComputeInterlocks(const DeviceImage& image, const InterlockInputs& inputs) {
     const std::uint8_t input1 = image[field::Input1];
@@ -47,4 +47,4 @@ InterlockState ComputeInterlocks(const DeviceImage& image, const InterlockInputs
     return state;
 }
 
-} // namespace trivox
+} // namespace trivox::params

@@ -8,7 +8,7 @@
 #include "params/DeviceImage.h"
 #include "params/ParameterFields.h"
 
-namespace trivox {
+namespace trivox::params {
 
 struct InterlockInputs {
     bool Printing = false;
@@ -51,4 +51,4 @@ struct InterlockState {
 
 InterlockState ComputeInterlocks(const DeviceImage& image, const InterlockInputs& inputs);
 
-} // namespace trivox
+} // namespace trivox::params

@@ -2,7 +2,7 @@
 
 #include "params/ParameterFields.h"
 
-namespace trivox {
+namespace trivox::params {
 
 namespace {
 
@@ -28,4 +28,4 @@ KeyingEffect ApplyKeyingRule(DeviceImage& image) {
     return KeyingEffect::Fixed;
 }
 
-} // namespace trivox
+} // namespace trivox::params

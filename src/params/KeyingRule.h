@@ -6,7 +6,7 @@
 
 #include "params/DeviceImage.h"
 
-namespace trivox {
+namespace trivox::params {
 
 enum class KeyingEffect : std::uint8_t {
     UserChooses, // Standard keying: both bytes come from the user's choice
@@ -19,4 +19,4 @@ enum class KeyingEffect : std::uint8_t {
 // change nothing.
 KeyingEffect ApplyKeyingRule(DeviceImage& image);
 
-} // namespace trivox
+} // namespace trivox::params

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string_view>
 
-namespace trivox {
+namespace trivox::params {
 
 // Engine speeds (curve, limiters, shift light) are kept in hundreds of rpm.
 constexpr std::uint8_t RpmToByte(int rpm) {
@@ -82,4 +82,4 @@ enum InputFunction : std::uint8_t {
     InputStartLimiter = 4,
 };
 
-} // namespace trivox
+} // namespace trivox::params

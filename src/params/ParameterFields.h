@@ -4,7 +4,7 @@
 
 #include <cstddef>
 
-namespace trivox::field {
+namespace trivox::params::field {
 
 // Page 0: identification.
 inline constexpr std::size_t FirmwareName = 0; // 3 characters
@@ -62,4 +62,4 @@ constexpr std::size_t Advance(std::size_t k) {
     return AdvanceFirst + k;
 }
 
-} // namespace trivox::field
+} // namespace trivox::params::field

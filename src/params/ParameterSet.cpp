@@ -2,7 +2,7 @@
 
 #include "params/ParameterFields.h"
 
-namespace trivox {
+namespace trivox::params {
 
 void LoadDefaults(DeviceImage& image) {
     image[field::PocetBodu] = 2;
@@ -57,4 +57,4 @@ void NormaliseParameterSet(DeviceImage& image, Session& session) {
     }
 }
 
-} // namespace trivox
+} // namespace trivox::params

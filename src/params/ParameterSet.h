@@ -4,7 +4,7 @@
 #include "params/DeviceImage.h"
 #include "params/Session.h"
 
-namespace trivox {
+namespace trivox::params {
 
 // Writes the default parameters. Bike, Input1, Input2, the bytes the tool does not interpret and
 // page 0 keep their values.
@@ -17,4 +17,4 @@ void NormaliseParameterSet(DeviceImage& image, Session& session);
 // The parameter part alone, for callers that hold no session (files, the virtual unit).
 void NormaliseCurveAndLimiters(DeviceImage& image);
 
-} // namespace trivox
+} // namespace trivox::params

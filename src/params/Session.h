@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-namespace trivox {
+namespace trivox::params {
 
 inline constexpr std::uint8_t kLanguageCount = 4; // English, German, French, Czech
 inline constexpr std::uint8_t kPortCount = 10;
@@ -19,4 +19,4 @@ struct Session {
     std::uint8_t ComPort = 1; // 1..10; 0 means no port
 };
 
-} // namespace trivox
+} // namespace trivox::params

@@ -10,7 +10,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-namespace trivox {
+namespace trivox::platform {
 
 namespace {
 
@@ -140,4 +140,4 @@ FileReadResult ReadWholeFile(const QString& path, qint64 maxSize) {
     return result;
 }
 
-} // namespace trivox
+} // namespace trivox::platform

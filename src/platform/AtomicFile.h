@@ -6,7 +6,7 @@
 #include <QByteArrayView>
 #include <QString>
 
-namespace trivox {
+namespace trivox::platform {
 
 struct FileWriteResult {
     bool ok = false;
@@ -36,4 +36,4 @@ inline constexpr qint64 kMaxReadFileSize = qint64{16} * 1024 * 1024;
 
 FileReadResult ReadWholeFile(const QString& path, qint64 maxSize = kMaxReadFileSize);
 
-} // namespace trivox
+} // namespace trivox::platform

@@ -12,7 +12,9 @@
 #include <vector>
 #endif
 
-namespace trivox {
+namespace trivox::platform {
+
+using namespace trivox::lang;
 
 namespace {
 
@@ -93,4 +95,4 @@ QString DeviceAccessHint(const QString& devicePath, std::uint8_t languageIndex) 
     return DeviceAccessHint(devicePath, LookUpDeviceAccess(devicePath), languageIndex);
 }
 
-} // namespace trivox
+} // namespace trivox::platform

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <optional>
 
-namespace trivox {
+namespace trivox::platform {
 
 // What the system tells about a device that refused to be opened.
 struct DeviceAccessFacts {
@@ -35,4 +35,4 @@ QString DeviceAccessHint(const QString& devicePath, const DeviceAccessFacts& fac
                          std::uint8_t languageIndex);
 QString DeviceAccessHint(const QString& devicePath, std::uint8_t languageIndex);
 
-} // namespace trivox
+} // namespace trivox::platform

@@ -3,7 +3,7 @@
 #include <QFileInfo>
 #include <QSerialPortInfo>
 
-namespace trivox {
+namespace trivox::platform {
 
 QList<DeviceFacts> LookUpDevices(const QStringList& devicePaths) {
     const QList<QSerialPortInfo> known = QSerialPortInfo::availablePorts();
@@ -43,4 +43,4 @@ QString DescribeDevice(const QString& devicePath, const DeviceFacts& facts,
     return known.isEmpty() ? devicePath : devicePath + "  " + known.join(QStringLiteral(", "));
 }
 
-} // namespace trivox
+} // namespace trivox::platform

@@ -5,7 +5,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace trivox {
+namespace trivox::platform {
 
 struct DeviceFacts {
     bool present = false; // the device file exists
@@ -25,4 +25,4 @@ QList<DeviceFacts> LookUpDevices(const QStringList& devicePaths);
 QString DescribeDevice(const QString& devicePath, const DeviceFacts& facts,
                        const QString& missingText);
 
-} // namespace trivox
+} // namespace trivox::platform

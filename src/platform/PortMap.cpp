@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <utility>
 
-namespace trivox {
+namespace trivox::platform {
+
+using namespace trivox::params;
 
 namespace {
 
@@ -73,4 +75,4 @@ QStringList PortMap::DefaultDevices() const {
     return devices;
 }
 
-} // namespace trivox
+} // namespace trivox::platform

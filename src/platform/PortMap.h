@@ -1,5 +1,5 @@
 #pragma once
-// Which device a port number 1..10 of the Com menu means.
+// Which device a port number 1..kPortCount of the Com menu means.
 //
 // On Windows number n is COMn. On Linux the default is: the USB serial adapters present now
 // (/dev/ttyUSB*, then /dev/ttyACM*, each in numeric order) take the first numbers, and the
@@ -12,18 +12,20 @@
 #include <QString>
 #include <QStringList>
 
-namespace trivox {
+#include "params/Session.h"
+
+namespace trivox::platform {
 
 class PortMap {
   public:
     static constexpr int kFirstPort = 1;
-    static constexpr int kLastPort = 10;
+    static constexpr int kLastPort = params::kPortCount;
 
     // deviceDirectory is where the adapters are looked for; tests point it at a folder of their
     // own.
     explicit PortMap(QString deviceDirectory = QStringLiteral("/dev"));
 
-    // An empty device removes the override. Numbers outside 1..10 are ignored.
+    // An empty device removes the override. Numbers outside 1..kPortCount are ignored.
     void SetOverride(int number, const QString& device);
     QMap<int, QString> Overrides() const { return overrides_; }
 
@@ -38,4 +40,4 @@ class PortMap {
     QMap<int, QString> overrides_;
 };
 
-} // namespace trivox
+} // namespace trivox::platform

@@ -10,7 +10,12 @@
 #include <windows.h>
 #endif
 
-namespace trivox {
+namespace trivox::platform {
+
+using namespace trivox::params;
+using namespace trivox::lang;
+
+using namespace trivox::protocol;
 
 namespace {
 
@@ -157,4 +162,4 @@ void QtSerialPort::DropLostPort(const QString& reason) {
         this, [this, device, reason] { emit PortLost(device, reason); }, Qt::QueuedConnection);
 }
 
-} // namespace trivox
+} // namespace trivox::platform

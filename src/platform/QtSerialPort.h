@@ -10,14 +10,14 @@
 #include "protocol/LinkTiming.h"
 #include "protocol/SerialPort.h"
 
-namespace trivox {
+namespace trivox::platform {
 
-class QtSerialPort : public QObject, public SerialPort {
+class QtSerialPort : public QObject, public protocol::SerialPort {
     Q_OBJECT
 
   public:
     static constexpr qint32 kBaudRate = 57600;
-    static constexpr auto kReadBufferSize = static_cast<qint64>(kReceiveBufferSize);
+    static constexpr auto kReadBufferSize = static_cast<qint64>(protocol::kReceiveBufferSize);
 
     explicit QtSerialPort(QObject* parent = nullptr);
     ~QtSerialPort() override;
@@ -27,17 +27,17 @@ class QtSerialPort : public QObject, public SerialPort {
     void SetDevice(const QString& devicePath);
     QString Device() const { return device_; }
     // The table whose language the hints of a refused open take; without one they are English.
-    void SetMessages(const MessageTable* messages) { messages_ = messages; }
+    void SetMessages(const lang::MessageTable* messages) { messages_ = messages; }
 
     // Closes the port first if it is open. With no device set, opens nothing and returns
     // ok = false with empty device and reason: there is nothing to tell the user.
-    PortOpenResult Open() override;
+    protocol::PortOpenResult Open() override;
     void Close() override;
     bool IsOpen() const override;
 
     std::size_t BytesQueued() override;
     std::size_t Read(std::span<std::uint8_t> buffer) override;
-    void Write(const LinkFrame& frame) override;
+    void Write(const protocol::LinkFrame& frame) override;
     void WaitUntilSent() override;
 
   signals:
@@ -52,7 +52,7 @@ class QtSerialPort : public QObject, public SerialPort {
     QSerialPort port_;
     QString device_;
     QString openDevice_; // the device of the open port, for the loss report
-    const MessageTable* messages_ = nullptr;
+    const lang::MessageTable* messages_ = nullptr;
 };
 
-} // namespace trivox
+} // namespace trivox::platform

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
-namespace trivox {
+namespace trivox::protocol {
+
+using namespace trivox::params;
 
 std::uint8_t ComputeCheckByte(std::span<const std::uint8_t, kFrameSize> frame) {
     std::uint8_t check = 0xFF;
@@ -47,4 +49,4 @@ LinkFrame BuildPageRequest(std::uint8_t requestKind, const DeviceImage& image, T
     return BuildFrame(requestKind, image.page(PageOf(requestKind)));
 }
 
-} // namespace trivox
+} // namespace trivox::protocol

@@ -9,7 +9,7 @@
 
 #include "params/DeviceImage.h"
 
-namespace trivox {
+namespace trivox::protocol {
 
 inline constexpr std::size_t kFrameSize = 52;
 inline constexpr std::size_t kPayloadSize = 50;
@@ -32,7 +32,7 @@ bool IsValidFrame(std::span<const std::uint8_t, kFrameSize> frame);
 LinkFrame BuildPollFrame();
 
 // Payload: zeros during a Read transfer, otherwise the tool's copy of the addressed page.
-LinkFrame BuildPageRequest(std::uint8_t requestKind, const DeviceImage& image, TransferMode mode);
+LinkFrame BuildPageRequest(std::uint8_t requestKind, const params::DeviceImage& image, TransferMode mode);
 
 // A frame for the unit's side: kind, a page (or zeros) as payload, sealed.
 LinkFrame BuildFrame(std::uint8_t kind, std::span<const std::uint8_t, kPayloadSize> payload);
@@ -104,4 +104,4 @@ inline constexpr std::size_t DataError = 49;
 inline constexpr std::size_t UnitVersion = 50;
 } // namespace monitor_byte
 
-} // namespace trivox
+} // namespace trivox::protocol

@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace trivox {
+namespace trivox::protocol {
 
 // The link runs on one timer: every request, repeat, poll and timeout counts these ticks.
 inline constexpr int kTickMs = 55;
@@ -16,4 +16,4 @@ inline constexpr std::uint16_t kSavingCountdownStart = 53;
 // One drain of the port reads at most this many bytes; the rest waits for the next tick.
 inline constexpr std::size_t kReceiveBufferSize = 15000;
 
-} // namespace trivox
+} // namespace trivox::protocol

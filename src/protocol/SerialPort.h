@@ -9,7 +9,7 @@
 
 #include "protocol/LinkFrame.h"
 
-namespace trivox {
+namespace trivox::protocol {
 
 struct PortOpenResult {
     bool ok = false;
@@ -39,4 +39,4 @@ class SerialPort {
     virtual void WaitUntilSent() = 0;
 };
 
-} // namespace trivox
+} // namespace trivox::protocol

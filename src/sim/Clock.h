@@ -4,7 +4,7 @@
 #include <chrono>
 #include <cstdint>
 
-namespace trivox {
+namespace trivox::sim {
 
 class Clock {
   public:
@@ -33,4 +33,4 @@ class SteadyClock : public Clock {
     std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
 };
 
-} // namespace trivox
+} // namespace trivox::sim

@@ -5,7 +5,9 @@
 #include "params/ParameterCodes.h"
 #include "params/ParameterFields.h"
 
-namespace trivox {
+namespace trivox::sim {
+
+using namespace trivox::params;
 
 namespace {
 
@@ -92,4 +94,4 @@ EngineState SampleEngine(const EngineBehaviour& b, const DeviceImage& image,
     return s;
 }
 
-} // namespace trivox
+} // namespace trivox::sim

@@ -6,7 +6,7 @@
 
 #include "params/DeviceImage.h"
 
-namespace trivox {
+namespace trivox::sim {
 
 struct EngineBehaviour {
     std::uint16_t idleRpm = 1200;
@@ -39,10 +39,10 @@ struct EngineState {
 };
 
 // The engine at elapsedMs, with the unit's parameters (page 1 of its image).
-EngineState SampleEngine(const EngineBehaviour& behaviour, const DeviceImage& unitImage,
+EngineState SampleEngine(const EngineBehaviour& behaviour, const params::DeviceImage& unitImage,
                          std::uint64_t elapsedMs);
 
 // The advance of the unit's curve at that speed, interpolated between the points in use.
-int CurveAdvance(const DeviceImage& unitImage, int rpm);
+int CurveAdvance(const params::DeviceImage& unitImage, int rpm);
 
-} // namespace trivox
+} // namespace trivox::sim

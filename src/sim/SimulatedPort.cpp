@@ -1,6 +1,8 @@
 #include "sim/SimulatedPort.h"
 
-namespace trivox {
+namespace trivox::sim {
+
+using namespace trivox::protocol;
 
 PortOpenResult SimulatedPort::Open() {
     open_ = true;
@@ -26,4 +28,4 @@ void SimulatedPort::Write(const LinkFrame& frame) {
     }
 }
 
-} // namespace trivox
+} // namespace trivox::sim

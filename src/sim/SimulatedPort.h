@@ -6,20 +6,20 @@
 #include "sim/Clock.h"
 #include "sim/VirtualUnit.h"
 
-namespace trivox {
+namespace trivox::sim {
 
 inline constexpr const char* kSimulatedPortName = "Simulated unit";
 
-class SimulatedPort : public SerialPort {
+class SimulatedPort : public protocol::SerialPort {
   public:
     explicit SimulatedPort(const Clock& clock) : unit_(clock) {}
 
-    PortOpenResult Open() override;
+    protocol::PortOpenResult Open() override;
     void Close() override;
     bool IsOpen() const override { return open_; }
     std::size_t BytesQueued() override;
     std::size_t Read(std::span<std::uint8_t> buffer) override;
-    void Write(const LinkFrame& frame) override;
+    void Write(const protocol::LinkFrame& frame) override;
     void WaitUntilSent() override {}
 
     VirtualUnit& Unit() { return unit_; }
@@ -29,4 +29,4 @@ class SimulatedPort : public SerialPort {
     bool open_ = false;
 };
 
-} // namespace trivox
+} // namespace trivox::sim

@@ -5,7 +5,7 @@
 
 #include "params/DeviceImage.h"
 
-namespace trivox {
+namespace trivox::sim {
 
 enum class VerifyDifference : std::uint8_t {
     None,
@@ -20,7 +20,7 @@ struct UnitFaults {
     bool splitAnswer = false;    // the answer arrives in two pieces, a tick apart
     bool lateAnswer = false;     // the answer arrives after the tool has repeated its request
     bool twoFrames = false;      // each answer is followed at once by a second frame
-    std::uint8_t formatVersion = kFormatVersion;
+    std::uint8_t formatVersion = params::kFormatVersion;
     bool readProtected = false;
     bool changedEcho = false; // the echo of a written page 1 differs in one byte
     VerifyDifference verifyDifference = VerifyDifference::None;
@@ -36,4 +36,4 @@ struct UnitTiming {
     std::uint32_t savingMs = 1200;    // storing newly written parameters
 };
 
-} // namespace trivox
+} // namespace trivox::sim

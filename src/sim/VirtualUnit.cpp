@@ -5,7 +5,10 @@
 #include "params/ParameterFields.h"
 #include "params/ParameterSet.h"
 
-namespace trivox {
+namespace trivox::sim {
+
+using namespace trivox::params;
+using namespace trivox::protocol;
 
 namespace {
 
@@ -224,4 +227,4 @@ void VirtualUnit::Queue(const LinkFrame& frame) {
     output_.push_back({due, std::vector<std::uint8_t>(frame.begin(), frame.end())});
 }
 
-} // namespace trivox
+} // namespace trivox::sim

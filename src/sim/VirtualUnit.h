@@ -15,7 +15,7 @@
 #include "sim/EngineModel.h"
 #include "sim/UnitFaults.h"
 
-namespace trivox {
+namespace trivox::sim {
 
 class VirtualUnit {
   public:
@@ -29,8 +29,8 @@ class VirtualUnit {
     // Forgets answers not yet taken (the line was closed).
     void DropPendingAnswers();
 
-    DeviceImage& Image() { return image_; }
-    const DeviceImage& Image() const { return image_; }
+    params::DeviceImage& Image() { return image_; }
+    const params::DeviceImage& Image() const { return image_; }
     UnitFaults& Faults() { return faults_; }
     UnitTiming& Timing() { return timing_; }
     EngineBehaviour& Engine() { return engine_; }
@@ -38,7 +38,7 @@ class VirtualUnit {
     std::uint16_t ProgramCount() const { return programCount_; }
     std::uint16_t SavingCountdown() const;
     // The monitor frame the unit would send now.
-    LinkFrame MonitorFrame() const;
+    protocol::LinkFrame MonitorFrame() const;
     std::uint64_t RequestsAnswered() const { return requestsAnswered_; }
 
   private:
@@ -47,12 +47,12 @@ class VirtualUnit {
         std::vector<std::uint8_t> bytes;
     };
 
-    void Answer(const LinkFrame& request);
-    LinkFrame PageAnswer(std::uint8_t replyKind, std::size_t page) const;
-    void Queue(const LinkFrame& frame);
+    void Answer(const protocol::LinkFrame& request);
+    protocol::LinkFrame PageAnswer(std::uint8_t replyKind, std::size_t page) const;
+    void Queue(const protocol::LinkFrame& frame);
 
     const Clock& clock_;
-    DeviceImage image_;
+    params::DeviceImage image_;
     UnitFaults faults_;
     UnitTiming timing_;
     EngineBehaviour engine_;
@@ -66,6 +66,6 @@ class VirtualUnit {
 };
 
 // Page 0 of the virtual unit: name, version, build date and time, read permission, format 46.
-void FillUnitIdentification(DeviceImage& image);
+void FillUnitIdentification(params::DeviceImage& image);
 
-} // namespace trivox
+} // namespace trivox::sim

@@ -5,14 +5,16 @@
 
 #include "protocol/SerialPort.h"
 
-namespace trivox {
+namespace trivox::ui {
 
-class ActivePort : public SerialPort {
+class ActivePort : public protocol::SerialPort {
   public:
-    void Select(SerialPort* port) { port_ = port; }
-    SerialPort* Selected() const { return port_; }
+    void Select(protocol::SerialPort* port) { port_ = port; }
+    protocol::SerialPort* Selected() const { return port_; }
 
-    PortOpenResult Open() override { return port_ ? port_->Open() : PortOpenResult{}; }
+    protocol::PortOpenResult Open() override {
+        return port_ ? port_->Open() : protocol::PortOpenResult{};
+    }
     void Close() override {
         if (port_) {
             port_->Close();
@@ -23,7 +25,7 @@ class ActivePort : public SerialPort {
     std::size_t Read(std::span<std::uint8_t> buffer) override {
         return IsOpen() ? port_->Read(buffer) : 0;
     }
-    void Write(const LinkFrame& frame) override {
+    void Write(const protocol::LinkFrame& frame) override {
         if (IsOpen()) {
             port_->Write(frame);
         }
@@ -35,7 +37,7 @@ class ActivePort : public SerialPort {
     }
 
   private:
-    SerialPort* port_ = nullptr;
+    protocol::SerialPort* port_ = nullptr;
 };
 
-} // namespace trivox
+} // namespace trivox::ui

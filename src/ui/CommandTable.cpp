@@ -8,7 +8,9 @@
 
 #include "ui/WidgetStyle.h"
 
-namespace trivox {
+namespace trivox::ui {
+
+using namespace trivox::params;
 
 void AddCommands(std::span<const Command> commands, QWidget* toolBar, QBoxLayout* toolRow) {
     for (const Command& command : commands) {
@@ -32,4 +34,4 @@ void AddCommands(std::span<const Command> commands, QWidget* toolBar, QBoxLayout
     }
 }
 
-} // namespace trivox
+} // namespace trivox::ui

@@ -12,7 +12,7 @@ class QIcon;
 class QMenu;
 class QWidget;
 
-namespace trivox {
+namespace trivox::ui {
 
 struct Command {
     const char* menuItem; // object name of the menu item
@@ -27,4 +27,4 @@ struct Command {
 // order of the table.
 void AddCommands(std::span<const Command> commands, QWidget* toolBar, QBoxLayout* toolRow);
 
-} // namespace trivox
+} // namespace trivox::ui

@@ -12,7 +12,9 @@
 #include "ui/WidgetFactory.h"
 #include "ui/WidgetStyle.h"
 
-namespace trivox {
+namespace trivox::ui {
+
+using namespace trivox::params;
 
 CurveEditorPanel::CurveEditorPanel(QWidget* parent) : QGroupBox(parent) {
     setObjectName("GroupBox6");
@@ -101,4 +103,4 @@ void CurveEditorPanel::ShowMark(const std::array<Colour, field::kCurvePoints>& c
     }
 }
 
-} // namespace trivox
+} // namespace trivox::ui

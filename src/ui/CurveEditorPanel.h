@@ -12,9 +12,12 @@
 
 class QCheckBox;
 
-namespace trivox {
-
+namespace trivox::params {
 struct InterlockState;
+}
+
+namespace trivox::ui {
+
 class StepSpinBox;
 
 class CurveEditorPanel : public QGroupBox {
@@ -23,22 +26,24 @@ class CurveEditorPanel : public QGroupBox {
   public:
     explicit CurveEditorPanel(QWidget* parent = nullptr);
 
-    void Show(const DeviceImage& image);
-    void Gather(DeviceImage& image) const;
-    void ApplyInterlocks(const InterlockState& state);
+    void Show(const params::DeviceImage& image);
+    void Gather(params::DeviceImage& image) const;
+    void ApplyInterlocks(const params::InterlockState& state);
     // The colours of the points' fields: the point nearest the engine speed stands out.
-    void ShowMark(const std::array<Colour, field::kCurvePoints>& colours);
+    void ShowMark(const std::array<params::Colour, params::field::kCurvePoints>& colours);
 
     // Index = curve point − 1.
-    const std::array<StepSpinBox*, field::kCurvePoints>& RpmUpDowns() const { return rpm_; }
-    const std::array<StepSpinBox*, field::kCurvePoints>& AdvanceUpDowns() const { return advance_; }
+    const std::array<StepSpinBox*, params::field::kCurvePoints>& RpmUpDowns() const { return rpm_; }
+    const std::array<StepSpinBox*, params::field::kCurvePoints>& AdvanceUpDowns() const {
+        return advance_;
+    }
 
   private:
-    std::array<StepSpinBox*, field::kCurvePoints> rpm_{};
-    std::array<StepSpinBox*, field::kCurvePoints> advance_{};
+    std::array<StepSpinBox*, params::field::kCurvePoints> rpm_{};
+    std::array<StepSpinBox*, params::field::kCurvePoints> advance_{};
     StepSpinBox* pointCount_ = nullptr;
     StepSpinBox* baseAdvance_ = nullptr;
     QCheckBox* all_ = nullptr;
 };
 
-} // namespace trivox
+} // namespace trivox::ui

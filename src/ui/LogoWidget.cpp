@@ -6,7 +6,9 @@
 
 #include "lang/ControlTexts.h"
 
-namespace trivox {
+namespace trivox::ui {
+
+using namespace trivox::lang;
 
 LogoWidget::LogoWidget(QWidget* parent) : QWidget(parent) {
     setObjectName("ImageLogo");
@@ -81,4 +83,4 @@ void LogoWidget::paintEvent(QPaintEvent* /*event*/) {
     p.drawPath(spark);
 }
 
-} // namespace trivox
+} // namespace trivox::ui

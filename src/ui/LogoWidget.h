@@ -4,7 +4,7 @@
 
 #include <QWidget>
 
-namespace trivox {
+namespace trivox::ui {
 
 class LogoWidget : public QWidget {
     Q_OBJECT
@@ -21,4 +21,4 @@ class LogoWidget : public QWidget {
     void paintEvent(QPaintEvent* event) override;
 };
 
-} // namespace trivox
+} // namespace trivox::ui

@@ -11,20 +11,27 @@
 #include "link/LinkController.h"
 #include "monitor/Monitor.h"
 #include "params/ParameterSet.h"
-#include "protocol/LinkTiming.h"
+#include "platform/PortProvider.h"
+#include "platform/SystemPorts.h"
 #include "ui/CurveEditorPanel.h"
 #include "ui/PortMenu.h"
 #include "ui/SettingsPanel.h"
 #include "ui/StatusPanel.h"
-#include "ui/SystemPorts.h"
 
-namespace trivox {
+namespace trivox::ui {
+
+using namespace trivox::params;
+using namespace trivox::protocol;
+using namespace trivox::lang;
+using namespace trivox::monitor;
+using namespace trivox::link;
+using namespace trivox::platform;
 
 TFormHlav::TFormHlav(const WindowOptions& options, QWidget* parent) : QMainWindow(parent) {
     setObjectName("FormHlav");
     ports_ = options.ports;
     if (ports_ == nullptr) {
-        auto systemPorts = std::make_unique<SystemPorts>(messages_, options.deviceDirectory);
+        auto systemPorts = std::make_unique<SystemPorts>(&messages_, options.deviceDirectory);
         connect(systemPorts.get(), &SystemPorts::PortLost, this, &TFormHlav::OnPortLost);
         for (auto device = options.portDevices.cbegin(); device != options.portDevices.cend();
              ++device) {
@@ -59,7 +66,8 @@ TFormHlav::~TFormHlav() = default;
 
 void TFormHlav::FormCreate(const WindowOptions& options) {
     // QMainWindow shows every status tip in StatusBar1 and clears it when a menu closes.
-    session_.ComPort = 1;
+    session_.ComPort =
+        options.port.kind == PortKind::Number ? static_cast<std::uint8_t>(options.port.number) : 1;
     image_[field::Bike] = 0;
     LoadDefaults(image_);
     CentreOnScreen();
@@ -67,8 +75,7 @@ void TFormHlav::FormCreate(const WindowOptions& options) {
     NormaliseParameterSet(image_, session_);
     ApplyLanguage();
     ShowParameterSet();
-    simulated_ = options.simulated;
-    OpenPort();
+    OpenPort(ChoosePort(*ports_, options.port));
     portMenu_->ShowCheckMarks();
     ShowParameterSet();
     status_->HideAtStartUp();
@@ -115,4 +122,4 @@ void TFormHlav::MenuExitClick() {
     close();
 }
 
-} // namespace trivox
+} // namespace trivox::ui

@@ -16,6 +16,7 @@
 #include "params/DeviceImage.h"
 #include "params/ParameterFields.h"
 #include "params/Session.h"
+#include "platform/PortChoice.h"
 #include "ui/ActivePort.h"
 #include "ui/MonitorPanel.h"
 
@@ -23,14 +24,24 @@ class QGroupBox;
 class QStatusBar;
 class QTimer;
 
-namespace trivox {
+namespace trivox::link {
+class LinkController;
+}
+namespace trivox::monitor {
+class Monitor;
+}
+namespace trivox::platform {
+class PortProvider;
+}
+namespace trivox::platform {
+struct ChosenPort;
+}
+
+namespace trivox::ui {
 
 class CurveEditorPanel;
-class LinkController;
-class Monitor;
 class MonitorPanel;
 class PortMenu;
-class PortProvider;
 class SettingsPanel;
 class StatusPanel;
 class StepSpinBox;
@@ -38,24 +49,25 @@ class StepSpinBox;
 struct WindowOptions {
     // The command line after the program's name; the first entry may choose the language.
     QStringList arguments;
-    // Start connected to the virtual unit instead of the numbered port.
-    bool simulated = false;
+    // The port to start with: port number 1 unless the command line chose another, a device
+    // path, or the virtual unit (with the faults it starts with).
+    platform::PortChoice port;
     // Devices for port numbers, in place of the system's default mapping (--com N=DEVICE).
     QMap<int, QString> portDevices;
     // nullptr: the system's serial ports and the built-in virtual unit.
-    PortProvider* ports = nullptr;
+    platform::PortProvider* ports = nullptr;
     // Where the system's ports look for the serial adapters.
     QString deviceDirectory = QStringLiteral("/dev");
     // Tests leave the 55 ms timer stopped and call Tick() themselves.
     bool timerRunning = true;
 };
 
-class TFormHlav : public QMainWindow, public LinkHost {
+class TFormHlav : public QMainWindow, public link::LinkHost {
     Q_OBJECT
 
   public:
     static constexpr QSize kDefaultSize{834, 879};
-    static constexpr Colour kRpmBarColour = MonitorPanel::kSpeedBarColour;
+    static constexpr params::Colour kRpmBarColour = MonitorPanel::kSpeedBarColour;
 
     explicit TFormHlav(const WindowOptions& options = {}, QWidget* parent = nullptr);
     ~TFormHlav() override;
@@ -70,18 +82,18 @@ class TFormHlav : public QMainWindow, public LinkHost {
     // One tick of Timer1: the link controller, then its and the monitor's output onto the panels.
     void Tick();
 
-    const DeviceImage& Image() const { return image_; }
-    DeviceImage& Image() { return image_; }
-    const Session& CurrentSession() const { return session_; }
-    const MessageTable& Messages() const { return messages_; }
-    LinkController& Controller() { return *controller_; }
-    Monitor& LiveMonitor() { return *monitor_; }
+    const params::DeviceImage& Image() const { return image_; }
+    params::DeviceImage& Image() { return image_; }
+    const params::Session& CurrentSession() const { return session_; }
+    const lang::MessageTable& Messages() const { return messages_; }
+    link::LinkController& Controller() { return *controller_; }
+    monitor::Monitor& LiveMonitor() { return *monitor_; }
     bool Printing() const { return printing_; }
     bool UsesSimulatedUnit() const { return simulated_; }
 
     // The curve control arrays, index = curve point − 1.
-    const std::array<StepSpinBox*, field::kCurvePoints>& RpmUpDowns() const;
-    const std::array<StepSpinBox*, field::kCurvePoints>& AdvanceUpDowns() const;
+    const std::array<StepSpinBox*, params::field::kCurvePoints>& RpmUpDowns() const;
+    const std::array<StepSpinBox*, params::field::kCurvePoints>& AdvanceUpDowns() const;
 
     // The commands, connected to their menu items and buttons by the command table.
     void MenuReadClick();
@@ -106,29 +118,29 @@ class TFormHlav : public QMainWindow, public LinkHost {
     void ApplyCommandLineLanguage(const QStringList& arguments);
 
     // The port.
-    void OpenPort();
+    void OpenPort(const platform::ChosenPort& chosen);
     void ClosePort();
     void OnPortLost(const QString& device, const QString& reason);
 
     void ShowLinkStatus();
     // A row of the message table in the current language.
-    QString Message(MsgKey key) const;
+    QString Message(lang::MsgKey key) const;
 
     // State of the run.
-    DeviceImage image_;
-    Session session_;
-    MessageTable messages_;
+    params::DeviceImage image_;
+    params::Session session_;
+    lang::MessageTable messages_;
     bool printing_ = false;
     bool testMode_ = false;
     bool simulated_ = false;
     bool closed_ = false;
     bool languageApplied_ = false; // the start-up captions are set
-    std::unique_ptr<PortProvider> ownPorts_;
-    PortProvider* ports_ = nullptr;
+    std::unique_ptr<platform::PortProvider> ownPorts_;
+    platform::PortProvider* ports_ = nullptr;
     ActivePort port_;
     QString openedDevice_; // what the chosen number meant when its port was opened
-    std::unique_ptr<Monitor> monitor_;
-    std::unique_ptr<LinkController> controller_;
+    std::unique_ptr<monitor::Monitor> monitor_;
+    std::unique_ptr<link::LinkController> controller_;
     QTimer* timer1_ = nullptr;
 
     // What the user sees.
@@ -141,4 +153,4 @@ class TFormHlav : public QMainWindow, public LinkHost {
     QStatusBar* statusBar1_ = nullptr;
 };
 
-} // namespace trivox
+} // namespace trivox::ui

@@ -16,7 +16,9 @@
 #include "ui/StatusPanel.h"
 #include "ui/WidgetStyle.h"
 
-namespace trivox {
+namespace trivox::ui {
+
+using namespace trivox::lang;
 
 namespace {
 
@@ -99,4 +101,4 @@ void TFormHlav::ApplyLanguage() {
     languageApplied_ = true;
 }
 
-} // namespace trivox
+} // namespace trivox::ui

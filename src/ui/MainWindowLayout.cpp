@@ -14,7 +14,7 @@
 #include "ui/StatusPanel.h"
 #include "ui/WidgetFactory.h"
 
-namespace trivox {
+namespace trivox::ui {
 
 namespace {
 
@@ -100,4 +100,4 @@ void TFormHlav::BuildCommands(QWidget* toolBarParent) {
     AddCommands(commands, toolBar_, row);
 }
 
-} // namespace trivox
+} // namespace trivox::ui

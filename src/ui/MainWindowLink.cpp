@@ -5,13 +5,19 @@
 
 #include "link/LinkController.h"
 #include "monitor/Monitor.h"
+#include "platform/PortProvider.h"
 #include "ui/CurveEditorPanel.h"
 #include "ui/MainWindow.h"
 #include "ui/PortMenu.h"
-#include "ui/PortProvider.h"
 #include "ui/StatusPanel.h"
 
-namespace trivox {
+namespace trivox::ui {
+
+using namespace trivox::platform;
+
+using namespace trivox::protocol;
+using namespace trivox::lang;
+using namespace trivox::link;
 
 void TFormHlav::Tick() {
     controller_->Timer1Timer();
@@ -43,22 +49,22 @@ void TFormHlav::ShowVersionMismatch(const std::string& text) {
 
 void TFormHlav::MenuCom1Click(int number) {
     session_.ComPort = static_cast<std::uint8_t>(number);
-    simulated_ = false;
     ClosePort();
-    OpenPort();
+    OpenPort(ChoosePort(*ports_, PortChoice{PortKind::Number, number}));
 }
 
 void TFormHlav::MenuSimulatedClick() {
-    simulated_ = true;
     ClosePort();
-    OpenPort();
+    // The same unit as before, with the faults the command line gave it, and what was programmed
+    // into it.
+    OpenPort(VirtualUnitPort(*ports_));
 }
 
-void TFormHlav::OpenPort() {
-    SerialPort* target =
-        simulated_ ? &ports_->SimulatedUnit() : ports_->NumberedPort(session_.ComPort);
+void TFormHlav::OpenPort(const ChosenPort& chosen) {
+    simulated_ = chosen.simulated;
+    SerialPort* target = chosen.port;
     port_.Select(target);
-    openedDevice_ = simulated_ ? QString() : ports_->DevicePath(session_.ComPort);
+    openedDevice_ = simulated_ ? QString() : chosen.device;
     const PortOpenResult result = target != nullptr ? port_.Open() : PortOpenResult{};
     // A chosen item that did not open loses the check mark its click gave it, before the box.
     portMenu_->ShowCheckMarks();
@@ -99,4 +105,4 @@ void TFormHlav::ShowLinkStatus() {
     }
 }
 
-} // namespace trivox
+} // namespace trivox::ui

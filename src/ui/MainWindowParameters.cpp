@@ -12,7 +12,9 @@
 #include "ui/StatusPanel.h"
 #include "ui/WidgetStyle.h"
 
-namespace trivox {
+namespace trivox::ui {
+
+using namespace trivox::params;
 
 void TFormHlav::GatherControls() {
     settings_->Gather(image_);
@@ -48,4 +50,4 @@ const std::array<StepSpinBox*, field::kCurvePoints>& TFormHlav::AdvanceUpDowns()
     return curveEditor_->AdvanceUpDowns();
 }
 
-} // namespace trivox
+} // namespace trivox::ui

@@ -12,7 +12,11 @@
 #include "ui/WidgetFactory.h"
 #include "ui/WidgetStyle.h"
 
-namespace trivox {
+namespace trivox::ui {
+
+using namespace trivox::params;
+using namespace trivox::lang;
+using namespace trivox::monitor;
 
 namespace {
 
@@ -182,4 +186,4 @@ void MonitorPanel::HideVersionWarning() {
     Label(Readout::VersionMismatch)->hide();
 }
 
-} // namespace trivox
+} // namespace trivox::ui

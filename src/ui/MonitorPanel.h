@@ -15,15 +15,21 @@ class QLabel;
 class QProgressBar;
 class QWidget;
 
-namespace trivox {
-
+namespace trivox::params {
 struct InterlockState;
+}
+namespace trivox::lang {
 class MessageTable;
+}
+namespace trivox::monitor {
 class Monitor;
+}
+
+namespace trivox::ui {
 
 class MonitorPanel {
   public:
-    static constexpr Colour kSpeedBarColour = Colour::Magenta;
+    static constexpr params::Colour kSpeedBarColour = params::Colour::Magenta;
 
     // The widgets are children of parent until the window's layout places them.
     explicit MonitorPanel(QWidget* parent);
@@ -35,29 +41,29 @@ class MonitorPanel {
     // The version and stored-data warnings and the test values, along the window's bottom.
     QWidget* Warnings() const { return warnings_; }
     // The unit's program count, shown in the status area.
-    QLabel* ProgramCount() const { return Label(Readout::ProgramCount); }
+    QLabel* ProgramCount() const { return Label(monitor::Readout::ProgramCount); }
 
-    QLabel* Label(Readout readout) const;
+    QLabel* Label(monitor::Readout readout) const;
 
     // The monitor's last frame onto the labels. A silent unit (stale) leaves the texts of its last
     // frame but draws them grey and without colours: nothing may look current beside "No
     // connection". Only a new frame rewrites the texts.
-    void ShowReadouts(const Monitor& monitor, bool stale);
+    void ShowReadouts(const monitor::Monitor& monitor, bool stale);
     // The no-data captions of the current language, while the unit is silent.
-    void ShowPlaceholders(const MessageTable& messages);
-    void ApplyInterlocks(const InterlockState& state);
+    void ShowPlaceholders(const lang::MessageTable& messages);
+    void ApplyInterlocks(const params::InterlockState& state);
     // The warnings wait for a frame that raises them; the test values show in test mode only.
     void HideAtStartUp(bool testMode);
     // A transfer's outcome takes the version warning away.
     void HideVersionWarning();
 
   private:
-    QLabel* MakeReadout(Readout readout, QWidget* parent, int pixelHeight, bool bold);
+    QLabel* MakeReadout(monitor::Readout readout, QWidget* parent, int pixelHeight, bool bold);
     void BuildColumn(QWidget* parent);
     void BuildInputsFrame(QWidget* parent);
     void BuildWarnings(QWidget* parent);
 
-    std::array<QLabel*, kReadoutCount> labels_{};
+    std::array<QLabel*, monitor::kReadoutCount> labels_{};
     QProgressBar* speedBar_ = nullptr;
     QWidget* column_ = nullptr;
     QWidget* inputsFrame_ = nullptr;
@@ -66,4 +72,4 @@ class MonitorPanel {
     bool greyed_ = false;
 };
 
-} // namespace trivox
+} // namespace trivox::ui

@@ -5,10 +5,15 @@
 #include <QMenuBar>
 
 #include "lang/Messages.h"
-#include "ui/PortProvider.h"
+#include "platform/PortProvider.h"
 #include "ui/WidgetStyle.h"
 
-namespace trivox {
+namespace trivox::ui {
+
+using namespace trivox::platform;
+
+using namespace trivox::params;
+using namespace trivox::lang;
 
 PortMenu::PortMenu(QMenuBar* bar, PortProvider& ports, const MessageTable& messages,
                    std::function<OpenedPort()> opened, QObject* parent)
@@ -69,4 +74,4 @@ void PortMenu::ShowCaptions() {
     }
 }
 
-} // namespace trivox
+} // namespace trivox::ui

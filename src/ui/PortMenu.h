@@ -14,10 +14,14 @@ class QAction;
 class QMenu;
 class QMenuBar;
 
-namespace trivox {
-
+namespace trivox::lang {
 class MessageTable;
+}
+namespace trivox::platform {
 class PortProvider;
+}
+
+namespace trivox::ui {
 
 // The port that is open now, as the check marks need it.
 struct OpenedPort {
@@ -30,7 +34,7 @@ class PortMenu : public QObject {
     Q_OBJECT
 
   public:
-    PortMenu(QMenuBar* bar, PortProvider& ports, const MessageTable& messages,
+    PortMenu(QMenuBar* bar, platform::PortProvider& ports, const lang::MessageTable& messages,
              std::function<OpenedPort()> opened, QObject* parent);
 
     // The check mark stands beside the port that is open, or nowhere.
@@ -45,11 +49,11 @@ class PortMenu : public QObject {
   private:
     void ShowCaptions();
 
-    PortProvider& ports_;
-    const MessageTable& messages_;
+    platform::PortProvider& ports_;
+    const lang::MessageTable& messages_;
     std::function<OpenedPort()> opened_;
-    std::array<QAction*, kPortCount> items_{};
+    std::array<QAction*, params::kPortCount> items_{};
     QAction* simulated_ = nullptr;
 };
 
-} // namespace trivox
+} // namespace trivox::ui

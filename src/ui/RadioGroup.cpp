@@ -4,7 +4,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-namespace trivox {
+namespace trivox::ui {
 
 RadioGroup::RadioGroup(const QString& name, const QStringList& items, QWidget* parent)
     : QGroupBox(parent), buttons_(new QButtonGroup(this)), column_(new QVBoxLayout(this)) {
@@ -63,4 +63,4 @@ void RadioGroup::SetItemIndex(int index) {
     }
 }
 
-} // namespace trivox
+} // namespace trivox::ui

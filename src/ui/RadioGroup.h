@@ -8,7 +8,7 @@
 class QButtonGroup;
 class QVBoxLayout;
 
-namespace trivox {
+namespace trivox::ui {
 
 class RadioGroup : public QGroupBox {
     Q_OBJECT
@@ -33,4 +33,4 @@ class RadioGroup : public QGroupBox {
     QVBoxLayout* column_;
 };
 
-} // namespace trivox
+} // namespace trivox::ui

@@ -17,7 +17,9 @@
 #include "ui/WidgetFactory.h"
 #include "ui/WidgetStyle.h"
 
-namespace trivox {
+namespace trivox::ui {
+
+using namespace trivox::params;
 
 namespace {
 
@@ -226,4 +228,4 @@ void SettingsPanel::ApplyInterlocks(const InterlockState& s) {
     clutchPauseLabel_->setEnabled(s.ClutchEnabled);
 }
 
-} // namespace trivox
+} // namespace trivox::ui

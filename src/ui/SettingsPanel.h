@@ -11,9 +11,12 @@ class QComboBox;
 class QLabel;
 class QWidget;
 
-namespace trivox {
-
+namespace trivox::params {
 struct InterlockState;
+}
+
+namespace trivox::ui {
+
 class RadioGroup;
 class StepSpinBox;
 
@@ -27,11 +30,11 @@ class SettingsPanel {
     // Keying, limiters, retard, clutch master, the check boxes, then the shift light.
     QWidget* LimitsArea() const { return limitsArea_; }
 
-    void Show(const DeviceImage& image);
+    void Show(const params::DeviceImage& image);
     // The keying rule decides whether the polarity and the ignitions come from their controls;
     // the values it fixes are shown at once.
-    void Gather(DeviceImage& image);
-    void ApplyInterlocks(const InterlockState& state);
+    void Gather(params::DeviceImage& image);
+    void ApplyInterlocks(const params::InterlockState& state);
     // Not part of the set, but an input of the interlocks.
     bool ProgramAfterChangeTicked() const;
     // After the language has filled the lists: the dropped-down list as wide as its longest item.
@@ -65,4 +68,4 @@ class SettingsPanel {
     QCheckBox* reverseShiftLight_ = nullptr;
 };
 
-} // namespace trivox
+} // namespace trivox::ui

@@ -6,7 +6,7 @@
 
 #include "ui/StepSpinBox.h"
 
-namespace trivox {
+namespace trivox::ui {
 
 // A spinner's position as the unit's arithmetic sees it: signed 16 bits.
 inline int Position(const StepSpinBox* spinner) {
@@ -17,4 +17,4 @@ inline std::uint8_t LowByte(int value) {
     return static_cast<std::uint8_t>(value & 0xFF);
 }
 
-} // namespace trivox
+} // namespace trivox::ui

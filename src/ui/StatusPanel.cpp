@@ -12,7 +12,10 @@
 #include "ui/WidgetFactory.h"
 #include "ui/WidgetStyle.h"
 
-namespace trivox {
+namespace trivox::ui {
+
+using namespace trivox::params;
+using namespace trivox::link;
 
 namespace {
 
@@ -121,4 +124,4 @@ bool StatusPanel::UnitSilent() const {
     return !connection_->isHidden();
 }
 
-} // namespace trivox
+} // namespace trivox::ui

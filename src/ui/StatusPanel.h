@@ -9,11 +9,18 @@ class QLabel;
 class QProgressBar;
 class QWidget;
 
-namespace trivox {
-
+namespace trivox::params {
 struct IdentificationTexts;
+}
+namespace trivox::params {
 struct InterlockState;
+}
+namespace trivox::link {
 struct LinkStatus;
+}
+
+namespace trivox::ui {
+
 class LogoWidget;
 
 class StatusPanel {
@@ -27,9 +34,9 @@ class StatusPanel {
     // The column below the curve.
     QWidget* Area() const { return area_; }
 
-    void ShowLinkStatus(const LinkStatus& status);
-    void ShowIdentification(const IdentificationTexts& identification);
-    void ApplyInterlocks(const InterlockState& state);
+    void ShowLinkStatus(const link::LinkStatus& status);
+    void ShowIdentification(const params::IdentificationTexts& identification);
+    void ApplyInterlocks(const params::InterlockState& state);
     // The message and the gauge wait for the first transfer.
     void HideAtStartUp();
     // The connection indicator shows: the unit has not answered lately.
@@ -47,4 +54,4 @@ class StatusPanel {
     LogoWidget* logo_ = nullptr;
 };
 
-} // namespace trivox
+} // namespace trivox::ui

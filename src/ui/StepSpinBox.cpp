@@ -2,7 +2,7 @@
 
 #include <QLineEdit>
 
-namespace trivox {
+namespace trivox::ui {
 
 StepSpinBox::StepSpinBox(const QString& upDownName, const QString& editName, const Range& range,
                          QWidget* parent)
@@ -49,4 +49,4 @@ QSize StepSpinBox::minimumSizeHint() const {
     return spinnerVisible_ ? QSpinBox::minimumSizeHint() : minimumSizeWithArrows_;
 }
 
-} // namespace trivox
+} // namespace trivox::ui

@@ -7,7 +7,7 @@
 
 class QLineEdit;
 
-namespace trivox {
+namespace trivox::ui {
 
 class StepSpinBox : public QSpinBox {
     Q_OBJECT
@@ -46,4 +46,4 @@ class StepSpinBox : public QSpinBox {
     QSize minimumSizeWithArrows_;
 };
 
-} // namespace trivox
+} // namespace trivox::ui

@@ -6,7 +6,7 @@
 #include <QPainterPath>
 #include <QPixmap>
 
-namespace trivox {
+namespace trivox::ui {
 
 namespace {
 
@@ -180,4 +180,4 @@ QIcon RedoIcon() {
     return MakeIcon([](QPainter& p) { CurvedArrow(p, true); });
 }
 
-} // namespace trivox
+} // namespace trivox::ui

@@ -4,7 +4,7 @@
 
 #include <QIcon>
 
-namespace trivox {
+namespace trivox::ui {
 
 QIcon NewIcon();   // blank page with a star
 QIcon OpenIcon();  // open folder
@@ -13,4 +13,4 @@ QIcon PrintIcon(); // printer
 QIcon UndoIcon();  // arrow curving back to the left
 QIcon RedoIcon();  // arrow curving forward to the right
 
-} // namespace trivox
+} // namespace trivox::ui

@@ -8,7 +8,7 @@
 #include "ui/StepSpinBox.h"
 #include "ui/WidgetStyle.h"
 
-namespace trivox {
+namespace trivox::ui {
 
 QLabel* MakeLabel(const QString& name, QWidget* parent, int pixelHeight, bool bold) {
     auto* label = new QLabel(parent);
@@ -48,4 +48,4 @@ void AddFieldRow(QGridLayout* grid, int row, StepSpinBox* spinner, QLabel* label
     grid->addWidget(label, row, 1);
 }
 
-} // namespace trivox
+} // namespace trivox::ui

@@ -10,7 +10,7 @@ class QLabel;
 class QVBoxLayout;
 class QWidget;
 
-namespace trivox {
+namespace trivox::ui {
 
 class StepSpinBox;
 
@@ -29,4 +29,4 @@ void RetainSizeWhenHidden(QWidget* widget);
 // A field with its label to the right, as the limiter and clutch rows show them.
 void AddFieldRow(QGridLayout* grid, int row, StepSpinBox* spinner, QLabel* label);
 
-} // namespace trivox
+} // namespace trivox::ui

@@ -7,7 +7,10 @@
 
 #include "lang/ControlTexts.h"
 
-namespace trivox {
+namespace trivox::ui {
+
+using namespace trivox::params;
+using namespace trivox::lang;
 
 QFont FontOfPixelHeight(int pixels, bool bold) {
     QFont font = QApplication::font();
@@ -119,4 +122,4 @@ void SetHint(QAction* action, const QString& hint) {
     action->setStatusTip(QString::fromStdString(parts.longPart));
 }
 
-} // namespace trivox
+} // namespace trivox::ui

@@ -10,18 +10,18 @@
 class QAction;
 class QWidget;
 
-namespace trivox {
+namespace trivox::ui {
 
 // A font whose characters are `pixels` high on a 96-dpi screen, scaled with the screen.
 QFont FontOfPixelHeight(int pixels, bool bold = false);
 
 // ButtonFace and Window are the palette's background and edit-field colours.
-QColor ToQColor(Colour colour);
+QColor ToQColor(params::Colour colour);
 
 // The background behind a label's or a check box's text.
-void SetBackground(QWidget* widget, Colour colour);
+void SetBackground(QWidget* widget, params::Colour colour);
 // The background of an edit field (or of a spin box's field).
-void SetFieldColour(QWidget* field, Colour colour);
+void SetFieldColour(QWidget* field, params::Colour colour);
 // The colour of a bar gauge's bar.
 void SetBarColour(QWidget* gauge, const QColor& colour);
 
@@ -43,4 +43,4 @@ void ShowHintAsToolTip(QWidget* widget);
 void SetHint(QWidget* widget, const QString& hint);
 void SetHint(QAction* action, const QString& hint);
 
-} // namespace trivox
+} // namespace trivox::ui

@@ -1,23 +1,44 @@
 #include "ui/WindowCommandLine.h"
 
 #include <cstdio>
+#include <string>
 #include <string_view>
 
-namespace trivox {
+#include "params/Session.h"
+
+namespace trivox::ui {
+
+using namespace trivox::params;
+using namespace trivox::platform;
 
 namespace {
 
-constexpr std::string_view kUsage =
-    "Usage: trivox [ENGLISH|DEUTSCH|FRANCE|CESKY] [--simulated] [--com N=DEVICE]...\n"
+const std::string kUsage =
+    "Usage: trivox [ENGLISH|DEUTSCH|FRANCE|CESKY] [--port CHOICE] [--com N=DEVICE]...\n"
     "The TRIVOX programming tool.\n"
     "  ENGLISH|DEUTSCH|FRANCE|CESKY  as the first argument: the language of the window\n"
-    "  --simulated     start connected to the virtual unit built into the tool\n"
-    "  --com N=DEVICE  port number N (1 to 10) means DEVICE for this run\n"
+    "  --port CHOICE   the port to start with: a number 1 to " +
+    std::to_string(kPortCount) +
+    ", a device path, or sim\n"
+    "                  for the virtual unit built into the tool; sim:OPTION,... starts it\n"
+    "                  with trivox-sim's options without their dashes, for example\n"
+    "                  sim:silent or sim:format-version=45,saving-ms=60000\n"
+    "  --simulated     the same as --port sim (this form goes in the next release)\n"
+    "  --com N=DEVICE  port number N (1 to " +
+    std::to_string(kPortCount) +
+    ") means DEVICE for this run\n"
     "  --help          this text\n"
     "  --version       the tool's version\n"
     "trivox-cli does the same work from a terminal.\n";
 
-constexpr std::string_view kKnownOptions[] = {"--simulated", "--com", "--help", "--version"};
+constexpr std::string_view kKnownOptions[] = {"--port", "--simulated", "--com", "--help",
+                                              "--version"};
+
+QString ComUsage(const QString& mapping) {
+    return QStringLiteral("--com takes N=DEVICE with N from 1 to %1, not \"%2\"")
+        .arg(kPortCount)
+        .arg(mapping);
+}
 
 } // namespace
 
@@ -36,6 +57,50 @@ std::optional<int> AnswerInformationOptions(int argc, char** argv) {
     return std::nullopt;
 }
 
+PortOptions TakePortOptions(const QStringList& arguments) {
+    PortOptions result;
+    // The first port option counts; a second is named, so that a mistyped line is noticed.
+    auto choose = [&result](const QString& option, const QString& text) {
+        const PortChoiceParse parsed = ParsePortChoice(text.toStdString());
+        if (!parsed.error.empty()) {
+            result.warnings << QStringLiteral("%1 %2: %3")
+                                   .arg(option, text, QString::fromStdString(parsed.error));
+        } else if (result.port) {
+            result.warnings << QStringLiteral("%1 %2: the port is chosen already; this is left "
+                                              "out")
+                                   .arg(option, text);
+        } else {
+            result.port = parsed.choice;
+        }
+    };
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& argument = arguments.at(i);
+        if (argument == QLatin1String("--simulated")) {
+            choose(argument, QStringLiteral("sim"));
+        } else if (argument == QLatin1String("--port")) {
+            if (i + 1 < arguments.size()) {
+                choose(argument, arguments.at(++i));
+            } else {
+                result.warnings << QStringLiteral("--port needs a value: %1")
+                                       .arg(QString::fromStdString(PortChoiceForms()));
+            }
+        } else if (argument == QLatin1String("--com")) {
+            const QString mapping = arguments.value(++i);
+            const qsizetype equals = mapping.indexOf('=');
+            bool isNumber = false;
+            const int number = mapping.left(equals).toInt(&isNumber);
+            if (equals < 1 || !isNumber || number < 1 || number > kPortCount) {
+                result.error = ComUsage(mapping);
+                return result;
+            }
+            result.devices.insert(number, mapping.mid(equals + 1));
+        } else {
+            result.rest << argument;
+        }
+    }
+    return result;
+}
+
 void ReportUnknownOptions(const QStringList& arguments) {
     for (const QString& argument : arguments) {
         if (!argument.startsWith(QStringLiteral("--"))) {
@@ -52,4 +117,4 @@ void ReportUnknownOptions(const QStringList& arguments) {
     }
 }
 
-} // namespace trivox
+} // namespace trivox::ui

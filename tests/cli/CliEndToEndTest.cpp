@@ -17,7 +17,11 @@
 #include "params/ParameterSet.h"
 #include "sim/VirtualUnit.h"
 
-namespace trivox {
+namespace trivox::test {
+
+using namespace trivox::params;
+using namespace trivox::files;
+using namespace trivox::sim;
 namespace {
 
 using test::CliRun;
@@ -182,6 +186,31 @@ TEST_F(CliAgainstUnit, FailedTransfersExitWithTheirMessageAndWriteNoFile) {
     }
 }
 
+TEST_F(CliAgainstUnit, TheBuiltInUnitTakesTheFaultsOfTrivoxSim) {
+    struct Case {
+        QString port;
+        QString command;
+        QString message;
+    };
+    const QList<Case> cases = {
+        {"sim:read-protected", "read", "No reading!"},
+        {"sim:format-version=45", "read",
+         "Unmatched version of PC and Ignition programs!  PC-46, IGN-45"},
+        {"sim:changed-echo,answer-delay-ms=20", "program", "Program error!"},
+    };
+    const QString file = ChangedParameterFile();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.port.toStdString());
+        const QString output = FilePath("never.ign");
+        QStringList arguments{c.command, "--port", c.port};
+        arguments << (c.command == "read" ? QStringList{"-o", output} : QStringList{file});
+        const CliRun run = RunCli(arguments);
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_TRUE(run.err.contains(c.message)) << run.err.toStdString();
+        EXPECT_FALSE(QFile::exists(output));
+    }
+}
+
 TEST_F(CliAgainstUnit, PortsThatCannotBeOpenedExitWithTheDeviceAndReason) {
     const CliRun missing = RunCli({"read", "--port", "/dev/no-such-adapter"});
     EXPECT_EQ(missing.exitCode, 3);
@@ -265,4 +294,4 @@ TEST_F(CliOnFiles, FileErrorsExitTwoAndLeaveAnOldOutputIntact) {
 }
 
 } // namespace
-} // namespace trivox
+} // namespace trivox::test

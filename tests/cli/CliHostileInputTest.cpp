@@ -23,6 +23,9 @@
 #include "params/ParameterSet.h"
 
 namespace trivox::test {
+
+using namespace trivox::params;
+using namespace trivox::files;
 namespace {
 
 bool IsCharacterDevice(const char* path) {

@@ -3,13 +3,16 @@
 #include "cli/CliOptions.h"
 
 namespace trivox::cli {
+
+using namespace trivox::platform;
 namespace {
 
 TEST(CliOptions, CommandLinesThatAreUnderstood) {
     const ParseResult read = ParseCommandLine({"read", "--port", "sim", "-o", "out.ign"});
     EXPECT_EQ(read.error, "");
     EXPECT_EQ(read.options.command, Command::Read);
-    EXPECT_EQ(read.options.port, "sim");
+    ASSERT_TRUE(read.options.port);
+    EXPECT_EQ(read.options.port->kind, PortKind::VirtualUnit);
     EXPECT_EQ(read.options.output, "out.ign");
 
     const ParseResult monitor =
@@ -18,10 +21,14 @@ TEST(CliOptions, CommandLinesThatAreUnderstood) {
     EXPECT_EQ(monitor.options.count, 5);
     EXPECT_TRUE(monitor.options.csv);
     EXPECT_EQ(monitor.options.language, 3);
+    ASSERT_TRUE(monitor.options.port);
+    EXPECT_EQ(monitor.options.port->number, 3);
 
     const ParseResult program = ParseCommandLine({"program", "a.ign", "--port", "/dev/ttyUSB0"});
     EXPECT_EQ(program.error, "");
     EXPECT_EQ(program.options.file, "a.ign");
+    ASSERT_TRUE(program.options.port);
+    EXPECT_EQ(program.options.port->device, "/dev/ttyUSB0");
 
     const ParseResult help = ParseCommandLine({"verify", "--help"});
     EXPECT_TRUE(help.options.help);
@@ -33,7 +40,8 @@ TEST(CliOptions, ValuesAfterAnEqualsSignAndTheHelpWord) {
     const ParseResult attached =
         ParseCommandLine({"program", "--port=sim", "--keep-unknown-bytes=zero", "--force", "a"});
     EXPECT_EQ(attached.error, "");
-    EXPECT_EQ(attached.options.port, "sim");
+    ASSERT_TRUE(attached.options.port);
+    EXPECT_EQ(attached.options.port->kind, PortKind::VirtualUnit);
     EXPECT_TRUE(attached.options.zeroUnknownBytes);
     EXPECT_TRUE(attached.options.force);
 
@@ -58,6 +66,10 @@ TEST(CliOptions, CommandLinesThatAreRefused) {
         {{"read", "--port"}, "--port needs a value"},
         {{"read", "--port", "0"}, "port numbers are 1 to 10, not 0"},
         {{"read", "--port", "11"}, "port numbers are 1 to 10, not 11"},
+        {{"read", "--port", ""}, "the port is empty: give a number 1 to 10, a device path, or sim"},
+        {{"read", "--port", "sim:loud"},
+         "sim: unknown option \"loud\" (the options of trivox-sim --help, without their dashes)"},
+        {{"read", "--port=sim:saving-ms=-1"}, "sim: saving-ms needs a whole number, not \"-1\""},
         {{"read", "--port", "1", "--port", "sim"}, "--port is given more than once"},
         {{"read", "-p", "1", "--port=sim"}, "--port is given more than once"},
         {{"read", "--port", "sim", "-o", "a.ign", "--output", "b.ign"},

@@ -3,7 +3,9 @@
 
 #include "lang/ControlTexts.h"
 
-namespace trivox {
+namespace trivox::test {
+
+using namespace trivox::lang;
 namespace {
 
 std::string TextOf(std::uint8_t language, std::string_view target,
@@ -132,4 +134,4 @@ TEST(SplitHint, ShortPartBeforeTheBarLongPartAfterAndATextWithoutBarIsBoth) {
 }
 
 } // namespace
-} // namespace trivox
+} // namespace trivox::test

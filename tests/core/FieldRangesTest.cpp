@@ -7,7 +7,9 @@
 #include "params/ParameterFields.h"
 #include "params/ParameterSet.h"
 
-namespace trivox {
+namespace trivox::test {
+
+using namespace trivox::params;
 namespace {
 
 TEST(FieldsOutsideTheirRanges, TheDefaultSetIsInside) {
@@ -85,4 +87,4 @@ TEST(FieldsOutsideTheirRanges, ListsEveryFieldInByteOrder) {
 }
 
 } // namespace
-} // namespace trivox
+} // namespace trivox::test

@@ -5,7 +5,9 @@
 #include "params/Identification.h"
 #include "params/ParameterFields.h"
 
-namespace trivox {
+namespace trivox::test {
+
+using namespace trivox::params;
 namespace {
 
 DeviceImage PageZero(std::uint8_t day, std::uint8_t month, std::uint8_t year, std::uint8_t hour,
@@ -64,4 +66,4 @@ TEST(DecodeIdentification, LongVersionTextReplacesShortOne) {
 }
 
 } // namespace
-} // namespace trivox
+} // namespace trivox::test

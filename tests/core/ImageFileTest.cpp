@@ -5,7 +5,10 @@
 
 #include "files/ImageFile.h"
 
-namespace trivox {
+namespace trivox::test {
+
+using namespace trivox::params;
+using namespace trivox::files;
 namespace {
 
 // Byte i = (37·i + 5) mod 256, with 0 in byte 0 and 255 in byte 99.
@@ -87,4 +90,4 @@ TEST(ReadImageFile, Cases) {
 }
 
 } // namespace
-} // namespace trivox
+} // namespace trivox::test

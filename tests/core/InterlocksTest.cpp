@@ -5,7 +5,9 @@
 #include "params/ParameterFields.h"
 #include "params/ParameterSet.h"
 
-namespace trivox {
+namespace trivox::test {
+
+using namespace trivox::params;
 namespace {
 
 DeviceImage ImageWith(std::uint8_t input1, std::uint8_t input2, std::uint8_t bike = 0) {
@@ -112,4 +114,4 @@ TEST(Interlocks, CheckBoxColoursFollowTheirStates) {
 }
 
 } // namespace
-} // namespace trivox
+} // namespace trivox::test

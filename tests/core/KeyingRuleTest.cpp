@@ -4,7 +4,9 @@
 #include "params/ParameterFields.h"
 #include "params/ParameterSet.h"
 
-namespace trivox {
+namespace trivox::test {
+
+using namespace trivox::params;
 namespace {
 
 TEST(KeyingRule, ModelKeyingsFixIgnitionsAndPolarityOtherCodesLeaveBoth) {
@@ -38,4 +40,4 @@ TEST(KeyingRule, ModelKeyingsFixIgnitionsAndPolarityOtherCodesLeaveBoth) {
 }
 
 } // namespace
-} // namespace trivox
+} // namespace trivox::test

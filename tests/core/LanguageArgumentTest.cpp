@@ -2,7 +2,9 @@
 
 #include "lang/LanguageArgument.h"
 
-namespace trivox {
+namespace trivox::test {
+
+using namespace trivox::lang;
 namespace {
 
 TEST(LanguageFromArgument, OnlyTheFourWordsExactlyAsWritten) {
@@ -17,4 +19,4 @@ TEST(LanguageFromArgument, OnlyTheFourWordsExactlyAsWritten) {
 }
 
 } // namespace
-} // namespace trivox
+} // namespace trivox::test

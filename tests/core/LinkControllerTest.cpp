@@ -2,17 +2,22 @@
 
 #include "LinkTestSupport.h"
 
-namespace trivox {
+namespace trivox::test {
+
+using namespace trivox::params;
+using namespace trivox::protocol;
+using namespace trivox::lang;
+using namespace trivox::link;
 namespace {
 
-using testing::KindsOf;
-using testing::LinkRig;
-using testing::MonitorFrameWith;
-using testing::PageAnswer;
-using testing::RequestKindsOf;
-using testing::SavingFrame;
-using testing::ScriptedPort;
-using testing::UnitImage;
+using test::KindsOf;
+using test::LinkRig;
+using test::MonitorFrameWith;
+using test::PageAnswer;
+using test::RequestKindsOf;
+using test::SavingFrame;
+using test::ScriptedPort;
+using test::UnitImage;
 
 class LinkControllerTest : public ::testing::Test {
   protected:
@@ -629,4 +634,4 @@ TEST_F(LinkControllerTest, MessagesComeInTheLanguageCurrentWhenShown) {
 }
 
 } // namespace
-} // namespace trivox
+} // namespace trivox::test

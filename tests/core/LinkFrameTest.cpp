@@ -2,7 +2,10 @@
 
 #include "protocol/LinkFrame.h"
 
-namespace trivox {
+namespace trivox::test {
+
+using namespace trivox::params;
+using namespace trivox::protocol;
 namespace {
 
 LinkFrame Filled(std::uint8_t value) {
@@ -102,4 +105,4 @@ TEST(LinkFrame, MonitorPayloadWordsAreLittleEndian) {
 }
 
 } // namespace
-} // namespace trivox
+} // namespace trivox::test

@@ -17,12 +17,12 @@
 #include "sim/SimulatedPort.h"
 #include "sim/VirtualUnit.h"
 
-namespace trivox::testing {
+namespace trivox::test {
 
 // A port whose received bytes the test queues by hand; it keeps every frame written.
-class ScriptedPort : public SerialPort {
+class ScriptedPort : public protocol::SerialPort {
   public:
-    PortOpenResult Open() override {
+    protocol::PortOpenResult Open() override {
         open = true;
         return {true, "scripted", {}};
     }
@@ -35,10 +35,10 @@ class ScriptedPort : public SerialPort {
         incoming.erase(incoming.begin(), incoming.begin() + static_cast<std::ptrdiff_t>(count));
         return count;
     }
-    void Write(const LinkFrame& frame) override { written.push_back(frame); }
+    void Write(const protocol::LinkFrame& frame) override { written.push_back(frame); }
     void WaitUntilSent() override {}
 
-    void Queue(const LinkFrame& frame) {
+    void Queue(const protocol::LinkFrame& frame) {
         incoming.insert(incoming.end(), frame.begin(), frame.end());
     }
     void QueueBytes(std::size_t count, std::uint8_t value) {
@@ -47,31 +47,31 @@ class ScriptedPort : public SerialPort {
 
     bool open = true;
     std::deque<std::uint8_t> incoming;
-    std::vector<LinkFrame> written;
+    std::vector<protocol::LinkFrame> written;
 };
 
 // Passes everything to another port and keeps the frames written.
-class TapPort : public SerialPort {
+class TapPort : public protocol::SerialPort {
   public:
-    explicit TapPort(SerialPort& inner) : inner_(inner) {}
-    PortOpenResult Open() override { return inner_.Open(); }
+    explicit TapPort(protocol::SerialPort& inner) : inner_(inner) {}
+    protocol::PortOpenResult Open() override { return inner_.Open(); }
     void Close() override { inner_.Close(); }
     bool IsOpen() const override { return inner_.IsOpen(); }
     std::size_t BytesQueued() override { return inner_.BytesQueued(); }
     std::size_t Read(std::span<std::uint8_t> buffer) override { return inner_.Read(buffer); }
-    void Write(const LinkFrame& frame) override {
+    void Write(const protocol::LinkFrame& frame) override {
         written.push_back(frame);
         inner_.Write(frame);
     }
     void WaitUntilSent() override { inner_.WaitUntilSent(); }
 
-    std::vector<LinkFrame> written;
+    std::vector<protocol::LinkFrame> written;
 
   private:
-    SerialPort& inner_;
+    protocol::SerialPort& inner_;
 };
 
-class RecordingHost : public LinkHost {
+class RecordingHost : public link::LinkHost {
   public:
     void GatherControls() override { ++gathers; }
     void ShowParameterSet() override { ++shows; }
@@ -88,57 +88,57 @@ class RecordingHost : public LinkHost {
     std::function<void()> insideBox; // runs while the box is open, as the event loop would
 };
 
-inline std::vector<std::uint8_t> KindsOf(const std::vector<LinkFrame>& frames) {
+inline std::vector<std::uint8_t> KindsOf(const std::vector<protocol::LinkFrame>& frames) {
     std::vector<std::uint8_t> kinds;
-    for (const LinkFrame& f : frames) {
+    for (const protocol::LinkFrame& f : frames) {
         kinds.push_back(f[0]);
     }
     return kinds;
 }
 
-inline std::vector<std::uint8_t> RequestKindsOf(const std::vector<LinkFrame>& frames) {
+inline std::vector<std::uint8_t> RequestKindsOf(const std::vector<protocol::LinkFrame>& frames) {
     std::vector<std::uint8_t> kinds = KindsOf(frames);
-    std::erase(kinds, KindPoll);
+    std::erase(kinds, protocol::KindPoll);
     return kinds;
 }
 
 // The identification page of a unit the tool works with.
-inline DeviceImage UnitImage(std::uint8_t formatVersion = kFormatVersion,
+inline params::DeviceImage UnitImage(std::uint8_t formatVersion = params::kFormatVersion,
                              std::uint8_t readPermitted = 1) {
-    DeviceImage image;
-    FillUnitIdentification(image);
-    LoadDefaults(image);
-    image[field::FormatVersion] = formatVersion;
-    image[field::ReadPermitted] = readPermitted;
+    params::DeviceImage image;
+    sim::FillUnitIdentification(image);
+    params::LoadDefaults(image);
+    image[params::field::FormatVersion] = formatVersion;
+    image[params::field::ReadPermitted] = readPermitted;
     return image;
 }
 
-inline LinkFrame PageAnswer(std::uint8_t kind, const DeviceImage& image) {
-    return BuildFrame(kind, image.page(PageOf(kind)));
+inline protocol::LinkFrame PageAnswer(std::uint8_t kind, const params::DeviceImage& image) {
+    return protocol::BuildFrame(kind, image.page(protocol::PageOf(kind)));
 }
 
-inline LinkFrame
+inline protocol::LinkFrame
 MonitorFrameWith(std::initializer_list<std::pair<std::size_t, std::uint8_t>> bytes) {
-    LinkFrame frame{};
-    frame[0] = KindMonitor;
-    frame[monitor_byte::UnitVersion] = kFormatVersion;
+    protocol::LinkFrame frame{};
+    frame[0] = protocol::KindMonitor;
+    frame[protocol::monitor_byte::UnitVersion] = params::kFormatVersion;
     for (const auto& [index, value] : bytes) {
         frame.at(index) = value;
     }
-    SealFrame(frame);
+    protocol::SealFrame(frame);
     return frame;
 }
 
-inline LinkFrame SavingFrame(std::uint16_t countdown) {
-    return MonitorFrameWith({{monitor_byte::SavingCountdown, countdown & 0xFF},
-                             {monitor_byte::SavingCountdown + 1, countdown >> 8}});
+inline protocol::LinkFrame SavingFrame(std::uint16_t countdown) {
+    return MonitorFrameWith({{protocol::monitor_byte::SavingCountdown, countdown & 0xFF},
+                             {protocol::monitor_byte::SavingCountdown + 1, countdown >> 8}});
 }
 
 // The controller with its collaborators, on a port of the test's choice.
 struct LinkRig {
-    explicit LinkRig(SerialPort& port) : controller(port, image, session, messages, monitor, host) {
+    explicit LinkRig(protocol::SerialPort& port) : controller(port, image, session, messages, monitor, host) {
         messages.Apply(0);
-        LoadDefaults(image);
+        params::LoadDefaults(image);
     }
 
     void Tick(int count = 1) {
@@ -147,12 +147,12 @@ struct LinkRig {
         }
     }
 
-    DeviceImage image;
-    Session session;
-    MessageTable messages;
-    Monitor monitor{image, messages};
+    params::DeviceImage image;
+    params::Session session;
+    lang::MessageTable messages;
+    monitor::Monitor monitor{image, messages};
     RecordingHost host;
-    LinkController controller;
+    link::LinkController controller;
 };
 
 // The controller against the virtual unit, 55 ms of unit time per tick.
@@ -169,18 +169,18 @@ struct SimRig {
     bool RunTransfer(int limit = 2000) {
         for (int i = 0; i < limit; ++i) {
             Tick();
-            if (IsFinished(rig.controller.LastTransfer().Outcome)) {
+            if (link::IsFinished(rig.controller.LastTransfer().Outcome)) {
                 return true;
             }
         }
         return false;
     }
-    VirtualUnit& Unit() { return simulated.Unit(); }
+    sim::VirtualUnit& Unit() { return simulated.Unit(); }
 
-    ManualClock clock;
-    SimulatedPort simulated{clock};
+    sim::ManualClock clock;
+    sim::SimulatedPort simulated{clock};
     TapPort port{simulated};
     LinkRig rig{port};
 };
 
-} // namespace trivox::testing
+} // namespace trivox::test

@@ -5,11 +5,17 @@
 
 #include "LinkTestSupport.h"
 
-namespace trivox {
+namespace trivox::test {
+
+using namespace trivox::params;
+using namespace trivox::lang;
+using namespace trivox::monitor;
+using namespace trivox::sim;
+using namespace trivox::link;
 namespace {
 
-using testing::RequestKindsOf;
-using testing::SimRig;
+using test::RequestKindsOf;
+using test::SimRig;
 
 enum class Command { Read, Verify, Program };
 
@@ -172,4 +178,4 @@ TEST(LinkTransfer, MonitorShowsTheUnitsEngine) {
 }
 
 } // namespace
-} // namespace trivox
+} // namespace trivox::test

@@ -2,7 +2,9 @@
 
 #include "lang/Messages.h"
 
-namespace trivox {
+namespace trivox::test {
+
+using namespace trivox::lang;
 namespace {
 
 TEST(MessageTable, EmptyUntilAppliedThenEveryKeyHasTextInEveryLanguage) {
@@ -67,4 +69,4 @@ TEST(MessageTable, IndexOutOfRangeFallsBackToEnglish) {
 }
 
 } // namespace
-} // namespace trivox
+} // namespace trivox::test

@@ -4,11 +4,16 @@
 #include "monitor/CurveMarking.h"
 #include "monitor/Monitor.h"
 
-namespace trivox {
+namespace trivox::test {
+
+using namespace trivox::params;
+using namespace trivox::protocol;
+using namespace trivox::lang;
+using namespace trivox::monitor;
 namespace {
 
 namespace mb = monitor_byte;
-using testing::MonitorFrameWith;
+using test::MonitorFrameWith;
 
 class MonitorTest : public ::testing::Test {
   protected:
@@ -288,4 +293,4 @@ TEST(CurveMarking, PointCountFromAFileIsLimitedToFifteen) {
 }
 
 } // namespace
-} // namespace trivox
+} // namespace trivox::test

@@ -12,7 +12,10 @@
 #include "params/ParameterFields.h"
 #include "params/ParameterSet.h"
 
-namespace trivox {
+namespace trivox::test {
+
+using namespace trivox::params;
+using namespace trivox::files;
 namespace {
 
 std::string DefaultFile() {
@@ -189,4 +192,4 @@ TEST(ParameterFileReport, LoadingLaysTheFileOverTheSetAndNormalisesIt) {
 }
 
 } // namespace
-} // namespace trivox
+} // namespace trivox::test

@@ -10,7 +10,10 @@
 #include "params/ParameterFields.h"
 #include "params/ParameterSet.h"
 
-namespace trivox {
+namespace trivox::test {
+
+using namespace trivox::params;
+using namespace trivox::files;
 namespace {
 
 using namespace std::string_literals;
@@ -406,4 +409,4 @@ TEST(ReadParameterFile, OverlongTokens) {
 }
 
 } // namespace
-} // namespace trivox
+} // namespace trivox::test

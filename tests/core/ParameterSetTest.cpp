@@ -6,7 +6,9 @@
 #include "params/ParameterFields.h"
 #include "params/ParameterSet.h"
 
-namespace trivox {
+namespace trivox::test {
+
+using namespace trivox::params;
 namespace {
 
 std::vector<int> Curve(const DeviceImage& image) {
@@ -149,4 +151,4 @@ TEST(ParameterCodes, ListCodes) {
 }
 
 } // namespace
-} // namespace trivox
+} // namespace trivox::test

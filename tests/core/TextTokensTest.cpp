@@ -5,7 +5,8 @@
 
 #include "files/TextTokens.h"
 
-namespace trivox::text {
+namespace trivox::files::text {
+
 namespace {
 
 using namespace std::string_literals;
@@ -66,4 +67,4 @@ TEST(ParseNumber, Cases) {
 }
 
 } // namespace
-} // namespace trivox::text
+} // namespace trivox::files::text

@@ -7,7 +7,11 @@
 #include "sim/EngineModel.h"
 #include "sim/VirtualUnit.h"
 
-namespace trivox {
+namespace trivox::test {
+
+using namespace trivox::params;
+using namespace trivox::protocol;
+using namespace trivox::sim;
 namespace {
 
 namespace mb = monitor_byte;
@@ -131,4 +135,4 @@ TEST(EngineModel, SpeedSwingsBetweenIdleAndPeak) {
 }
 
 } // namespace
-} // namespace trivox
+} // namespace trivox::test

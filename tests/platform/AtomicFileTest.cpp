@@ -18,6 +18,8 @@
 #include "platform/AtomicFile.h"
 
 namespace trivox::test {
+
+using namespace trivox::platform;
 namespace {
 
 void Put(const QString& path, const QByteArray& bytes) {

@@ -4,6 +4,9 @@
 #include "platform/DeviceAccess.h"
 
 namespace trivox::test {
+
+using namespace trivox::lang;
+using namespace trivox::platform;
 namespace {
 
 constexpr std::uint8_t kEnglish = 0;

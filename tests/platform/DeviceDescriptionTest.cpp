@@ -6,6 +6,8 @@
 #include "platform/DeviceDescription.h"
 
 namespace trivox::test {
+
+using namespace trivox::platform;
 namespace {
 
 const QString kMissing = QStringLiteral("(not present)");

@@ -12,6 +12,9 @@
 #include "params/ParameterFields.h"
 
 namespace trivox::test {
+
+using namespace trivox::params;
+using namespace trivox::link;
 namespace {
 
 class LinkOverPty : public testing::Test {

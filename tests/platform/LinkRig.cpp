@@ -9,6 +9,11 @@
 
 namespace trivox::test {
 
+using namespace trivox::params;
+using namespace trivox::protocol;
+using namespace trivox::lang;
+using namespace trivox::link;
+
 namespace {}
 
 LinkRig::LinkRig(const QString& device) {

@@ -17,7 +17,7 @@
 
 namespace trivox::test {
 
-class QuietHost : public LinkHost {
+class QuietHost : public link::LinkHost {
   public:
     void GatherControls() override {}
     void ShowParameterSet() override {}
@@ -26,7 +26,7 @@ class QuietHost : public LinkHost {
 };
 
 struct TransferRun {
-    TransferOutcome outcome = TransferOutcome::None;
+    link::TransferOutcome outcome = link::TransferOutcome::None;
     std::string message;        // the status message when the transfer ended
     std::uint64_t ticks = 0;    // from the start operation to the tick that decided it
     std::uint64_t requests = 0; // page requests sent meanwhile
@@ -37,17 +37,17 @@ class LinkRig {
   public:
     explicit LinkRig(const QString& device);
 
-    PortOpenResult opened;
-    QtSerialPort port;
-    DeviceImage image{};
-    Session session{};
-    MessageTable messages;
+    protocol::PortOpenResult opened;
+    platform::QtSerialPort port;
+    params::DeviceImage image{};
+    params::Session session{};
+    lang::MessageTable messages;
     QuietHost host;
-    Monitor monitor{image, messages};
-    LinkController controller{port, image, session, messages, monitor, host};
+    monitor::Monitor monitor{image, messages};
+    link::LinkController controller{port, image, session, messages, monitor, host};
 
     // Calls start on the controller, then ticks until the transfer has ended (or maxTicks).
-    TransferRun Run(void (LinkController::*start)(), int maxTicks = 200);
+    TransferRun Run(void (link::LinkController::*start)(), int maxTicks = 200);
 };
 
 } // namespace trivox::test

@@ -7,6 +7,8 @@
 #include "platform/PortMap.h"
 
 namespace trivox::test {
+
+using namespace trivox::platform;
 namespace {
 
 // A device folder of our own with the given entries, so the order is not the machine's.

@@ -16,6 +16,10 @@
 #include "platform/QtSerialPort.h"
 
 namespace trivox::test {
+
+using namespace trivox::protocol;
+using namespace trivox::lang;
+using namespace trivox::platform;
 namespace {
 
 std::string Text(const QString& text) {

@@ -12,6 +12,7 @@
 #include "ui/RadioGroup.h"
 
 namespace trivox::test {
+
 namespace {
 
 const QStringList kLanguages = {"ENGLISH", "DEUTSCH", "FRANCE", "CESKY"};

@@ -13,6 +13,10 @@
 #include "platform/QtSerialPort.h"
 
 namespace trivox::test {
+
+using namespace trivox::protocol;
+using namespace trivox::platform;
+using namespace trivox::ui;
 namespace {
 
 class ComMenuTest : public ::testing::Test {

@@ -8,6 +8,9 @@
 #include "ui/RadioGroup.h"
 
 namespace trivox::test {
+
+using namespace trivox::params;
+using namespace trivox::ui;
 namespace {
 
 TEST_F(WindowTest, CurvePointsInUseAreTheOnlyOnesShown) {

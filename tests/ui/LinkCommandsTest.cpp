@@ -11,6 +11,12 @@
 #include "ui/WidgetStyle.h"
 
 namespace trivox::test {
+
+using namespace trivox::params;
+using namespace trivox::protocol;
+using namespace trivox::monitor;
+using namespace trivox::link;
+using namespace trivox::ui;
 namespace {
 
 TEST_F(WindowTest, ReadFromTheUnitEndsVerifiedAndShowsItsIdentification) {

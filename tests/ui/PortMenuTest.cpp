@@ -3,6 +3,9 @@
 #include "WindowFixture.h"
 
 namespace trivox::test {
+
+using namespace trivox::ui;
+using namespace trivox::platform;
 namespace {
 
 TEST_F(WindowTest, ComItemsShowTheirDeviceAndCarryOneCheckMark) {
@@ -89,6 +92,51 @@ TEST_F(WindowTest, SimulatedUnitReplacesTheNumberedPortAndBack) {
     Find<QAction>("MenuSimulated")->trigger();
     EXPECT_TRUE(ports.simulated.IsOpen());
     EXPECT_EQ(window->CurrentSession().ComPort, 1); // kept for the next start
+}
+
+TEST_F(WindowTest, ThePortChosenOnTheCommandLineIsOpenedAtStartUp) {
+    struct Case {
+        const char* choice;
+        int comPort;           // what the session keeps
+        const char* checkedAt; // the one item with the check mark
+        bool simulated;
+    };
+    const Case cases[] = {
+        {"3", 3, "MenuCom3", false},
+        {"/dev/ttyTEST4", 1, "MenuCom5", false}, // the device that number 5 means
+        {"sim", 1, "MenuSimulated", true},
+        {"sim:silent", 1, "MenuSimulated", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.choice);
+        const PortChoiceParse parsed = ParsePortChoice(c.choice);
+        ASSERT_EQ(parsed.error, "");
+        MakeWindowOn(parsed.choice);
+        EXPECT_EQ(window->CurrentSession().ComPort, c.comPort);
+        EXPECT_EQ(window->UsesSimulatedUnit(), c.simulated);
+        EXPECT_EQ((c.simulated ? ports.simulated : ports.unit).IsOpen(), true);
+        for (const auto* item : window->findChildren<QAction*>()) {
+            if (item->isCheckable() && item->objectName().startsWith("Menu")) {
+                EXPECT_EQ(item->isChecked(), item->objectName() == c.checkedAt)
+                    << item->objectName().toStdString();
+            }
+        }
+        window.reset();
+    }
+    EXPECT_EQ(ports.devicesAsked, QStringList{"/dev/ttyTEST4"});
+}
+
+TEST_F(WindowTest, TheVirtualUnitKeepsItsCommandLineFaultsWhenChosenAgain) {
+    const PortChoiceParse parsed = ParsePortChoice("sim:silent,format-version=45");
+    ASSERT_EQ(parsed.error, "");
+    MakeWindowOn(parsed.choice);
+    EXPECT_TRUE(ports.simulated.Unit().Faults().silent);
+
+    Find<QAction>("MenuCom1")->trigger();
+    Find<QAction>("MenuSimulated")->trigger();
+    EXPECT_TRUE(ports.simulated.IsOpen());
+    EXPECT_TRUE(ports.simulated.Unit().Faults().silent);
+    EXPECT_EQ(ports.simulated.Unit().Faults().formatVersion, 45);
 }
 
 } // namespace

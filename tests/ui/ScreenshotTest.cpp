@@ -5,6 +5,8 @@
 #include "WindowFixture.h"
 
 namespace trivox::test {
+
+using namespace trivox::params;
 namespace {
 
 TEST_F(WindowTest, SavesScreenshotsAtStartUpAndWithLiveData) {

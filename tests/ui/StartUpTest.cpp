@@ -13,6 +13,9 @@
 #include "ui/WidgetStyle.h"
 
 namespace trivox::test {
+
+using namespace trivox::params;
+using namespace trivox::ui;
 namespace {
 
 TEST_F(WindowTest, StartUpShowsTheDefaultParameterSet) {

@@ -13,34 +13,34 @@
 #include <memory>
 
 #include "link/LinkController.h"
+#include "platform/PortProvider.h"
 #include "sim/SimulatedPort.h"
 #include "ui/MainWindow.h"
-#include "ui/PortProvider.h"
 #include "ui/StepSpinBox.h"
 
 namespace trivox::test {
 
-class RefusingPort : public SerialPort {
+class RefusingPort : public protocol::SerialPort {
   public:
-    PortOpenResult Open() override { return answer; }
+    protocol::PortOpenResult Open() override { return answer; }
     void Close() override {}
     bool IsOpen() const override { return false; }
     std::size_t BytesQueued() override { return 0; }
     std::size_t Read(std::span<std::uint8_t>) override { return 0; }
-    void Write(const LinkFrame&) override {}
+    void Write(const protocol::LinkFrame&) override {}
     void WaitUntilSent() override {}
 
-    PortOpenResult answer{false, "/dev/ttyTEST2",
-                          "Permission denied: the user is not in group dialout"};
+    protocol::PortOpenResult answer{false, "/dev/ttyTEST2",
+                                    "Permission denied: the user is not in group dialout"};
 };
 
-class TestPorts : public PortProvider {
+class TestPorts : public platform::PortProvider {
   public:
-    SerialPort* NumberedPort(std::uint8_t number) override {
-        if (number < 1 || number > kPortCount) {
+    protocol::SerialPort* NumberedPort(std::uint8_t number) override {
+        if (number < 1 || number > params::kPortCount) {
             return nullptr;
         }
-        return number == refusedNumber ? static_cast<SerialPort*>(&refusing) : &unit;
+        return number == refusedNumber ? static_cast<protocol::SerialPort*>(&refusing) : &unit;
     }
     void Refresh() override {} // the numbers keep their ports
     QString DevicePath(std::uint8_t number) const override {
@@ -49,13 +49,20 @@ class TestPorts : public PortProvider {
     QString DescribePort(std::uint8_t number, const QString&) const override {
         return DevicePath(number);
     }
-    SerialPort& SimulatedUnit() override { return simulated; }
+    // Paths that name no test device open nothing, as a missing device would.
+    protocol::SerialPort* DevicePort(const QString& device) override {
+        devicesAsked << device;
+        return device.startsWith("/dev/ttyTEST") ? static_cast<protocol::SerialPort*>(&unit)
+                                                 : &refusing;
+    }
+    sim::SimulatedPort& SimulatedUnit() override { return simulated; }
 
-    ManualClock clock;
-    SimulatedPort unit{clock};      // behind every number but the refused one
-    SimulatedPort simulated{clock}; // the "Simulated unit" item
+    sim::ManualClock clock;
+    sim::SimulatedPort unit{clock};      // behind every number but the refused one
+    sim::SimulatedPort simulated{clock}; // the "Simulated unit" item
     RefusingPort refusing;
     std::uint8_t refusedNumber = 0;
+    QStringList devicesAsked;
 };
 
 // Closes the next modal box as soon as it is shown, keeping its texts.
@@ -84,12 +91,23 @@ struct ModalBoxCloser {
 class WindowTest : public ::testing::Test {
   protected:
     void MakeWindow(QStringList arguments = {}, bool simulated = false, bool timerRunning = false) {
-        WindowOptions options;
+        platform::PortChoice port;
+        if (simulated) {
+            port.kind = platform::PortKind::VirtualUnit;
+        }
+        MakeWindowOn(port, std::move(arguments), timerRunning);
+    }
+
+    // The window as the command line's --port starts it.
+    void MakeWindowOn(const platform::PortChoice& port, QStringList arguments = {},
+                      bool timerRunning = false) {
+        ui::WindowOptions options;
         options.arguments = std::move(arguments);
-        options.simulated = simulated;
+        options.port = port;
         options.ports = &ports;
         options.timerRunning = timerRunning;
-        window = std::make_unique<TFormHlav>(options);
+        window.reset(); // one window at a time holds the ports
+        window = std::make_unique<ui::TFormHlav>(options);
         // Shortcuts and mouse clicks reach only a shown, active window.
         window->show();
         QApplication::setActiveWindow(window.get());
@@ -98,7 +116,7 @@ class WindowTest : public ::testing::Test {
 
     void Ticks(int count) {
         for (int i = 0; i < count; ++i) {
-            ports.clock.Advance(kTickMs);
+            ports.clock.Advance(protocol::kTickMs);
             window->Tick();
         }
     }
@@ -120,12 +138,12 @@ class WindowTest : public ::testing::Test {
         return found;
     }
     QString Text(const QString& label) const { return Find<QLabel>(label)->text(); }
-    StepSpinBox* Spinner(const QString& name) const { return Find<StepSpinBox>(name); }
+    ui::StepSpinBox* Spinner(const QString& name) const { return Find<ui::StepSpinBox>(name); }
     // Shown on the window (not hidden by itself or a parent), whether or not it is on screen.
     bool Shown(const QString& name) const { return Find(name)->isVisibleTo(window.get()); }
 
     TestPorts ports;
-    std::unique_ptr<TFormHlav> window;
+    std::unique_ptr<ui::TFormHlav> window;
 };
 
 } // namespace trivox::test

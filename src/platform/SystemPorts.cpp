@@ -1,11 +1,15 @@
-#include "ui/SystemPorts.h"
+#include "platform/SystemPorts.h"
 
-namespace trivox {
+namespace trivox::platform {
 
-SystemPorts::SystemPorts(const MessageTable& messages, const QString& deviceDirectory,
+using namespace trivox::protocol;
+using namespace trivox::lang;
+using namespace trivox::platform;
+
+SystemPorts::SystemPorts(const MessageTable* messages, const QString& deviceDirectory,
                          QObject* parent)
     : QObject(parent), map_(deviceDirectory) {
-    serial_.SetMessages(&messages);
+    serial_.SetMessages(messages);
     connect(&serial_, &QtSerialPort::PortLost, this, &SystemPorts::PortLost);
     Refresh();
 }
@@ -31,6 +35,11 @@ SerialPort* SystemPorts::NumberedPort(std::uint8_t number) {
     return &serial_;
 }
 
+SerialPort* SystemPorts::DevicePort(const QString& device) {
+    serial_.SetDevice(device);
+    return &serial_;
+}
+
 QString SystemPorts::DevicePath(std::uint8_t number) const {
     return devices_.value(number - PortMap::kFirstPort);
 }
@@ -43,4 +52,4 @@ QString SystemPorts::DescribePort(std::uint8_t number, const QString& missingTex
     return DescribeDevice(devices_.at(index), facts_.at(index), missingText);
 }
 
-} // namespace trivox
+} // namespace trivox::platform
