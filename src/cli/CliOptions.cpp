@@ -259,9 +259,10 @@ std::string UsageText(Command command) {
     const std::string fromFile =
         "The unit is read first: the file is laid over the unit's own set, so the bytes the\n"
         "file does not hold (57, 58, 69 and the lines it lacks) keep the unit's values.\n"
-        "  --keep-unknown-bytes=zero  do not read the unit; the bytes the file does not hold\n"
-        "               are sent as zero and the tool's defaults (for a unit that refuses\n"
-        "               reading)\n";
+        "  --keep-unknown-bytes=zero  do not read the unit's set first (for a unit that\n"
+        "               refuses reading): the lines the file lacks take the tool's defaults;\n"
+        "               the unit's own bytes 57, 58, 69 are zero when the unit hides them,\n"
+        "               and are still taken from a unit that lets itself be read\n";
     switch (command) {
     case Command::Read:
         return "Usage: trivox-cli read --port P [-o FILE.ign]\n"
