@@ -37,4 +37,8 @@ CheckedOutput& StandardOutput() {
     return output;
 }
 
+void PrintError(const std::string& text) {
+    std::fprintf(stderr, "%s\n", text.c_str());
+}
+
 } // namespace trivox::cli

@@ -33,4 +33,8 @@ class CheckedOutput {
 // The process's standard output.
 CheckedOutput& StandardOutput();
 
+// One line on standard error: a command's messages and findings. Its own failure has nowhere to
+// be told.
+void PrintError(const std::string& text);
+
 } // namespace trivox::cli

@@ -36,10 +36,6 @@ using namespace trivox::platform;
 
 namespace {
 
-void PrintError(const std::string& text) {
-    std::fprintf(stderr, "%s\n", text.c_str());
-}
-
 bool StandardOutputIsTerminal() {
     return isatty(STDOUT_FILENO) == 1;
 }

@@ -1,5 +1,7 @@
 #include "cli/FileFindings.h"
 
+#include "cli/CheckedOutput.h"
+
 #include <QString>
 
 #include <cstdio>
@@ -19,10 +21,6 @@ using namespace trivox::platform;
 
 namespace {
 
-void PrintLine(const std::string& text) {
-    std::fprintf(stderr, "%s\n", text.c_str());
-}
-
 std::string At(const std::string& path, std::size_t line) {
     return path + " line " + std::to_string(line) + ": ";
 }
@@ -34,8 +32,8 @@ ParameterFileInput ReadParameterFileInput(const std::string& path, std::uint8_t 
     file.path = path;
     const FileReadResult read = ReadWholeFile(QString::fromStdString(path));
     if (!read.ok) {
-        PrintLine(MessageText(MsgOpenFileError, language) + " " + path + ": " +
-                  read.reason.toStdString());
+        PrintError(MessageText(MsgOpenFileError, language) + " " + path + ": " +
+                   read.reason.toStdString());
         file.status = kExitUsageOrFile;
         return file;
     }
@@ -44,8 +42,8 @@ ParameterFileInput ReadParameterFileInput(const std::string& path, std::uint8_t 
     LoadDefaults(defaults);
     file.report = LoadParameterFileOnto(file.content, defaults);
     if (!file.report.versionFound) {
-        PrintLine(MessageText(MsgFileVersionMismatch, language) + " " + path + ": " +
-                  VersionProblemText(file.report));
+        PrintError(MessageText(MsgFileVersionMismatch, language) + " " + path + ": " +
+                   VersionProblemText(file.report));
         file.status = kExitUsageOrFile;
     }
     return file;
@@ -62,32 +60,34 @@ void PrintFileFindings(const ParameterFileInput& file, const std::string& keptFr
         const std::string byte = n.storedAsWritten != n.stored
                                      ? " (byte " + std::to_string(n.stored) + ")"
                                      : std::string();
-        PrintLine(At(file.path, n.line) + n.keyword + " " + n.read +
-                  " does not fit its field; stored as " + std::to_string(n.storedAsWritten) + byte);
+        PrintError(At(file.path, n.line) + n.keyword + " " + n.read +
+                   " does not fit its field; stored as " + std::to_string(n.storedAsWritten) +
+                   byte);
     }
     for (const IncompleteLine& line : report.incomplete) {
-        PrintLine(At(file.path, line.line) + line.keyword + " has " + std::to_string(line.found) +
-                  " of its " + std::to_string(line.needed) + " numbers; the file may be cut short");
+        PrintError(At(file.path, line.line) + line.keyword + " has " + std::to_string(line.found) +
+                   " of its " + std::to_string(line.needed) +
+                   " numbers; the file may be cut short");
     }
     if (report.endsInsideNumber) {
-        PrintLine(file.path +
-                  ": ends inside a number, with no blank or line end after it; the file may be "
-                  "cut short");
+        PrintError(file.path +
+                   ": ends inside a number, with no blank or line end after it; the file may be "
+                   "cut short");
     }
     if (!report.missingKeywords.empty()) {
         std::string names;
         for (const std::string& keyword : report.missingKeywords) {
             names += (names.empty() ? "" : ", ") + keyword;
         }
-        PrintLine(file.path + ": no line for " + names + "; those keep " + keptFrom);
+        PrintError(file.path + ": no line for " + names + "; those keep " + keptFrom);
     }
 }
 
 bool PrintFieldsOutsideRanges(const std::string& path, const DeviceImage& image) {
     const std::vector<FieldOutOfRange> outside = FieldsOutsideTheirRanges(image);
     for (const FieldOutOfRange& f : outside) {
-        PrintLine(path + ": " + f.field + " is " + std::to_string(f.value) + ", outside " +
-                  f.range);
+        PrintError(path + ": " + f.field + " is " + std::to_string(f.value) + ", outside " +
+                   f.range);
     }
     return !outside.empty();
 }
