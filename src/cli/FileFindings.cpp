@@ -1,11 +1,10 @@
 #include "cli/FileFindings.h"
 
-#include "cli/CheckedOutput.h"
-
 #include <QString>
 
 #include <cstdio>
 
+#include "cli/CheckedOutput.h"
 #include "cli/Commands.h"
 #include "lang/Messages.h"
 #include "params/ParameterSet.h"
