@@ -18,6 +18,7 @@ using namespace trivox::lang;
 using namespace trivox::monitor;
 using namespace trivox::sim;
 using namespace trivox::link;
+
 namespace {
 
 class QuietHost : public LinkHost {

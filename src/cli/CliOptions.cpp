@@ -13,7 +13,6 @@ namespace trivox::cli {
 
 using namespace trivox::params;
 using namespace trivox::platform;
-
 using namespace trivox::lang;
 
 namespace {

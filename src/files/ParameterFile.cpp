@@ -11,6 +11,7 @@
 namespace trivox::files {
 
 using namespace trivox::params;
+
 namespace {
 
 // How one byte is written and read back.

@@ -14,7 +14,6 @@ namespace trivox::platform {
 
 using namespace trivox::params;
 using namespace trivox::lang;
-
 using namespace trivox::protocol;
 
 namespace {

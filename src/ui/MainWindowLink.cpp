@@ -14,7 +14,6 @@
 namespace trivox::ui {
 
 using namespace trivox::platform;
-
 using namespace trivox::protocol;
 using namespace trivox::lang;
 using namespace trivox::link;

@@ -11,7 +11,6 @@
 namespace trivox::ui {
 
 using namespace trivox::platform;
-
 using namespace trivox::params;
 using namespace trivox::lang;
 

@@ -22,6 +22,7 @@ namespace trivox::test {
 using namespace trivox::params;
 using namespace trivox::files;
 using namespace trivox::sim;
+
 namespace {
 
 using test::CliRun;

@@ -26,6 +26,7 @@ namespace trivox::test {
 
 using namespace trivox::params;
 using namespace trivox::files;
+
 namespace {
 
 bool IsCharacterDevice(const char* path) {

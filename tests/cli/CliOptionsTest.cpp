@@ -5,6 +5,7 @@
 namespace trivox::cli {
 
 using namespace trivox::platform;
+
 namespace {
 
 TEST(CliOptions, CommandLinesThatAreUnderstood) {

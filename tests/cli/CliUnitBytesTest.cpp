@@ -22,6 +22,7 @@ namespace trivox::test {
 using namespace trivox::params;
 using namespace trivox::protocol;
 using namespace trivox::files;
+
 namespace {
 
 // Page 1 as the unit holds it, asked for directly over the line: an observer independent of the

@@ -6,6 +6,7 @@
 namespace trivox::test {
 
 using namespace trivox::lang;
+
 namespace {
 
 std::string TextOf(std::uint8_t language, std::string_view target,

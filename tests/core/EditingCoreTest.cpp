@@ -14,6 +14,7 @@
 namespace trivox::test {
 
 using namespace trivox::params;
+
 namespace {
 
 // The image after change number n: the base advance tells the changes apart.

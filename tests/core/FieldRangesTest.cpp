@@ -10,6 +10,7 @@
 namespace trivox::test {
 
 using namespace trivox::params;
+
 namespace {
 
 TEST(FieldsOutsideTheirRanges, TheDefaultSetIsInside) {

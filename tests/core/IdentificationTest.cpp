@@ -8,6 +8,7 @@
 namespace trivox::test {
 
 using namespace trivox::params;
+
 namespace {
 
 DeviceImage PageZero(std::uint8_t day, std::uint8_t month, std::uint8_t year, std::uint8_t hour,

@@ -9,6 +9,7 @@ namespace trivox::test {
 
 using namespace trivox::params;
 using namespace trivox::files;
+
 namespace {
 
 // Byte i = (37·i + 5) mod 256, with 0 in byte 0 and 255 in byte 99.

@@ -8,6 +8,7 @@
 namespace trivox::test {
 
 using namespace trivox::params;
+
 namespace {
 
 DeviceImage ImageWith(std::uint8_t input1, std::uint8_t input2, std::uint8_t bike = 0) {

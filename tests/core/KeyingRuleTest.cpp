@@ -7,6 +7,7 @@
 namespace trivox::test {
 
 using namespace trivox::params;
+
 namespace {
 
 TEST(KeyingRule, ModelKeyingsFixIgnitionsAndPolarityOtherCodesLeaveBoth) {

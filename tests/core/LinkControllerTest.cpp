@@ -8,6 +8,7 @@ using namespace trivox::params;
 using namespace trivox::protocol;
 using namespace trivox::lang;
 using namespace trivox::link;
+
 namespace {
 
 using test::KindsOf;

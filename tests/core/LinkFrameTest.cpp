@@ -6,6 +6,7 @@ namespace trivox::test {
 
 using namespace trivox::params;
 using namespace trivox::protocol;
+
 namespace {
 
 LinkFrame Filled(std::uint8_t value) {

@@ -12,6 +12,7 @@ using namespace trivox::lang;
 using namespace trivox::monitor;
 using namespace trivox::sim;
 using namespace trivox::link;
+
 namespace {
 
 using test::RequestKindsOf;

@@ -5,6 +5,7 @@
 namespace trivox::test {
 
 using namespace trivox::lang;
+
 namespace {
 
 TEST(MessageTable, EmptyUntilAppliedThenEveryKeyHasTextInEveryLanguage) {

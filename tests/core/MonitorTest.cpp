@@ -10,6 +10,7 @@ using namespace trivox::params;
 using namespace trivox::protocol;
 using namespace trivox::lang;
 using namespace trivox::monitor;
+
 namespace {
 
 namespace mb = monitor_byte;

@@ -16,6 +16,7 @@ namespace trivox::test {
 
 using namespace trivox::params;
 using namespace trivox::files;
+
 namespace {
 
 std::string DefaultFile() {

@@ -14,6 +14,7 @@ namespace trivox::test {
 
 using namespace trivox::params;
 using namespace trivox::files;
+
 namespace {
 
 using namespace std::string_literals;

@@ -9,6 +9,7 @@
 namespace trivox::test {
 
 using namespace trivox::params;
+
 namespace {
 
 std::vector<int> Curve(const DeviceImage& image) {

@@ -13,6 +13,7 @@ namespace trivox::test {
 
 using namespace trivox::params;
 using namespace trivox::sim;
+
 namespace {
 
 TEST(UnitSettings, EachOptionSetsWhatItsNameSays) {

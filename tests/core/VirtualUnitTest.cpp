@@ -12,6 +12,7 @@ namespace trivox::test {
 using namespace trivox::params;
 using namespace trivox::protocol;
 using namespace trivox::sim;
+
 namespace {
 
 namespace mb = monitor_byte;

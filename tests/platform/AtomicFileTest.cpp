@@ -20,6 +20,7 @@
 namespace trivox::test {
 
 using namespace trivox::platform;
+
 namespace {
 
 void Put(const QString& path, const QByteArray& bytes) {

@@ -7,6 +7,7 @@ namespace trivox::test {
 
 using namespace trivox::lang;
 using namespace trivox::platform;
+
 namespace {
 
 constexpr std::uint8_t kEnglish = 0;

@@ -8,6 +8,7 @@
 namespace trivox::test {
 
 using namespace trivox::platform;
+
 namespace {
 
 const QString kMissing = QStringLiteral("(not present)");

@@ -15,6 +15,7 @@ namespace trivox::test {
 
 using namespace trivox::params;
 using namespace trivox::link;
+
 namespace {
 
 class LinkOverPty : public testing::Test {

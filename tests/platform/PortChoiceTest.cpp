@@ -10,6 +10,7 @@ namespace trivox::test {
 using namespace trivox::params;
 using namespace trivox::sim;
 using namespace trivox::platform;
+
 namespace {
 
 TEST(PortChoice, ArgumentsThatAreUnderstood) {

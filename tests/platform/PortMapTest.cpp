@@ -9,6 +9,7 @@
 namespace trivox::test {
 
 using namespace trivox::platform;
+
 namespace {
 
 // A device folder of our own with the given entries, so the order is not the machine's.

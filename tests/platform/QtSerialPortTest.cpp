@@ -20,6 +20,7 @@ namespace trivox::test {
 using namespace trivox::protocol;
 using namespace trivox::lang;
 using namespace trivox::platform;
+
 namespace {
 
 std::string Text(const QString& text) {

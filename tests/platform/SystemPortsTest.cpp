@@ -15,6 +15,7 @@ using namespace trivox::params;
 using namespace trivox::protocol;
 using namespace trivox::platform;
 using namespace trivox::sim;
+
 namespace {
 
 PortChoice Parsed(const std::string& text) {

@@ -13,6 +13,7 @@ namespace trivox::test {
 
 using namespace trivox::params;
 using namespace trivox::ui;
+
 namespace {
 
 constexpr int kHondaItem = 1; // code 4: polarity and ignitions fixed to Selfsearch and 1

@@ -17,6 +17,7 @@ namespace trivox::test {
 using namespace trivox::protocol;
 using namespace trivox::platform;
 using namespace trivox::ui;
+
 namespace {
 
 class ComMenuTest : public ::testing::Test {

@@ -11,6 +11,7 @@ namespace trivox::test {
 
 using namespace trivox::params;
 using namespace trivox::ui;
+
 namespace {
 
 TEST_F(WindowTest, CurvePointsInUseAreTheOnlyOnesShown) {

@@ -17,6 +17,7 @@ using namespace trivox::protocol;
 using namespace trivox::monitor;
 using namespace trivox::link;
 using namespace trivox::ui;
+
 namespace {
 
 TEST_F(WindowTest, ReadFromTheUnitEndsVerifiedAndShowsItsIdentification) {

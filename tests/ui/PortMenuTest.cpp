@@ -6,6 +6,7 @@ namespace trivox::test {
 
 using namespace trivox::ui;
 using namespace trivox::platform;
+
 namespace {
 
 TEST_F(WindowTest, ComItemsShowTheirDeviceAndCarryOneCheckMark) {

@@ -14,6 +14,7 @@ namespace trivox::test {
 using namespace trivox::params;
 using namespace trivox::monitor;
 using namespace trivox::ui;
+
 namespace {
 
 // Pixels close to that colour in the widget as it is drawn (the style shades a bar's colour).
