@@ -49,7 +49,7 @@ void TFormHlav::ShowVersionMismatch(const std::string& text) {
 void TFormHlav::MenuCom1Click(int number) {
     session_.ComPort = static_cast<std::uint8_t>(number);
     ClosePort();
-    OpenPort(ChoosePort(*ports_, PortChoice{PortKind::Number, number}));
+    OpenPort(ChoosePort(*ports_, PortChoice{.kind = PortKind::Number, .number = number}));
 }
 
 void TFormHlav::MenuSimulatedClick() {
