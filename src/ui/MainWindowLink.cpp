@@ -49,7 +49,10 @@ void TFormHlav::ShowVersionMismatch(const std::string& text) {
 void TFormHlav::MenuCom1Click(int number) {
     session_.ComPort = static_cast<std::uint8_t>(number);
     ClosePort();
-    OpenPort(ChoosePort(*ports_, PortChoice{.kind = PortKind::Number, .number = number}));
+    PortChoice choice;
+    choice.kind = PortKind::Number;
+    choice.number = number;
+    OpenPort(ChoosePort(*ports_, choice));
 }
 
 void TFormHlav::MenuSimulatedClick() {
