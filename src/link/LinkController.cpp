@@ -266,9 +266,7 @@ void LinkController::AcceptRead(const LinkFrame& frame, std::uint8_t page) {
         SwitchToVerify();
         return;
     }
-    identification_ = DecodeIdentification(image_);
-    const std::uint8_t unitVersion = image_[field::FormatVersion];
-    unitVersion_ = unitVersion;
+    const std::uint8_t unitVersion = TakeIdentification();
     if (unitVersion != kFormatVersion) {
         transferMode_ = TransferMode::Idle;
         NormaliseAndShow();
@@ -329,10 +327,8 @@ void LinkController::AcceptProgram(const LinkFrame& frame, std::uint8_t page) {
     }
     // The unit's identification page replaces the tool's.
     std::copy(payload.begin(), payload.end(), image_.page(page).begin());
-    identification_ = DecodeIdentification(image_);
+    const std::uint8_t unitVersion = TakeIdentification();
     NormaliseAndShow();
-    const std::uint8_t unitVersion = image_[field::FormatVersion];
-    unitVersion_ = unitVersion;
     if (unitVersion != kFormatVersion) {
         transferMode_ = TransferMode::Idle;
         EndWithVersionMismatch(unitVersion);
@@ -345,10 +341,8 @@ void LinkController::AcceptUnitBytes(const LinkFrame& frame, std::uint8_t page) 
     const auto payload = PayloadOf(frame);
     if (page == 0) {
         std::copy(payload.begin(), payload.end(), image_.page(page).begin());
-        identification_ = DecodeIdentification(image_);
+        const std::uint8_t unitVersion = TakeIdentification();
         NormaliseAndShow(); // the unit's identification
-        const std::uint8_t unitVersion = image_[field::FormatVersion];
-        unitVersion_ = unitVersion;
         if (unitVersion != kFormatVersion) {
             transferMode_ = TransferMode::Idle;
             fetchingUnitBytes_ = false;
@@ -367,6 +361,12 @@ void LinkController::AcceptUnitBytes(const LinkFrame& frame, std::uint8_t page) 
     }
     unitBytesKnown_ = true;
     EndFetch();
+}
+
+std::uint8_t LinkController::TakeIdentification() {
+    identification_ = DecodeIdentification(image_);
+    unitVersion_ = image_[field::FormatVersion];
+    return unitVersion_;
 }
 
 void LinkController::EndFetch() {

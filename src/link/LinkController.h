@@ -79,6 +79,9 @@ class LinkController {
     void AcceptProgram(const protocol::LinkFrame& frame, std::uint8_t page);
     void AcceptUnitBytes(const protocol::LinkFrame& frame, std::uint8_t page);
     void FetchUnitBytesFirstWhenUnknown();
+    // The unit's identification page has just replaced the tool's: decodes it and notes the
+    // unit's format version, which it returns.
+    std::uint8_t TakeIdentification();
     void EndFetch();
     void SuperviseStoring();
     void EndStoring(TransferOutcome outcome, lang::MsgKey text);
@@ -87,8 +90,8 @@ class LinkController {
     void RepeatOrFail(protocol::TransferMode modeAtStart);
     void ShowIdleProgress();
     void ShowSavingProgress(std::uint16_t saving);
-    void Start(protocol::TransferMode mode, TransferKind kind, std::uint8_t requestKind, lang::MsgKey text,
-               bool withColon);
+    void Start(protocol::TransferMode mode, TransferKind kind, std::uint8_t requestKind,
+               lang::MsgKey text, bool withColon);
     void StartProgramTransfer(bool withColon);
     void Prepare();
     void Advance();
