@@ -24,7 +24,7 @@ std::optional<std::string> DataErrorAfterTransfer(LinkSession& link) {
     if (link.LiveMonitor().FramesAccepted() == before) {
         return std::nullopt;
     }
-    const LabelView* label = FindLabel(link.LiveMonitor().Labels(), "LabelEeDataErr");
+    const LabelView* label = FindLabel(link.LiveMonitor().Labels(), Readout::DataError);
     if (label == nullptr || !label->visible.value_or(false)) {
         return std::nullopt;
     }

@@ -172,4 +172,10 @@ const LabelView* FindLabel(const std::vector<LabelView>& labels, std::string_vie
     return found == labels.end() ? nullptr : &*found;
 }
 
+const LabelView* FindLabel(const std::vector<LabelView>& labels, Readout readout) {
+    const auto found = std::find_if(labels.begin(), labels.end(),
+                                    [readout](const LabelView& l) { return l.readout == readout; });
+    return found == labels.end() ? nullptr : &*found;
+}
+
 } // namespace trivox::monitor

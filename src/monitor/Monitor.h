@@ -63,6 +63,8 @@ std::vector<LabelView> MonitorPlaceholders(const lang::MessageTable& messages);
 
 // The label with that object name, or nullptr.
 const LabelView* FindLabel(const std::vector<LabelView>& labels, std::string_view objectName);
+// The label of that readout, or nullptr.
+const LabelView* FindLabel(const std::vector<LabelView>& labels, Readout readout);
 
 // "%4.1f" of the voltage in volts, computed in single precision as the unit's own display does
 // (12350 mV gives "12.4", 9500 mV gives " 9.5").
