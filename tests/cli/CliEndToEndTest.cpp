@@ -25,11 +25,6 @@ using namespace trivox::sim;
 
 namespace {
 
-using test::CliRun;
-using test::ReadFile;
-using test::RunCli;
-using test::WriteFile;
-
 class CliAgainstUnit : public ::testing::Test {
   protected:
     QString FilePath(const QString& name) const { return folder_.filePath(name); }

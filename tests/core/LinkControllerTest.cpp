@@ -11,15 +11,6 @@ using namespace trivox::link;
 
 namespace {
 
-using test::KindsOf;
-using test::LinkRig;
-using test::MonitorFrameWith;
-using test::PageAnswer;
-using test::RequestKindsOf;
-using test::SavingFrame;
-using test::ScriptedPort;
-using test::UnitImage;
-
 class LinkControllerTest : public ::testing::Test {
   protected:
     LinkController& link() { return rig.controller; }

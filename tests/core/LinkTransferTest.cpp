@@ -15,9 +15,6 @@ using namespace trivox::link;
 
 namespace {
 
-using test::RequestKindsOf;
-using test::SimRig;
-
 enum class Command { Read, Verify, Program };
 
 void Start(LinkController& link, Command command) {

@@ -14,7 +14,6 @@ using namespace trivox::monitor;
 namespace {
 
 namespace mb = monitor_byte;
-using test::MonitorFrameWith;
 
 class MonitorTest : public ::testing::Test {
   protected:
