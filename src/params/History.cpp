@@ -1,5 +1,7 @@
 #include "params/History.h"
 
+#include "params/ParameterFields.h"
+
 namespace trivox::params {
 
 std::uint16_t History::Next(std::uint16_t slot) {
@@ -42,6 +44,14 @@ const DeviceImage* History::Redo() {
     }
     current_ = Next(current_);
     return &slots_.at(current_);
+}
+
+void RestoreSnapshot(DeviceImage& image, const DeviceImage& snapshot) {
+    for (std::size_t index = 0; index < kImageSize; ++index) {
+        if (!field::IsUnitOwned(index)) {
+            image[index] = snapshot[index];
+        }
+    }
 }
 
 } // namespace trivox::params

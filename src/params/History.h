@@ -37,4 +37,9 @@ class History {
     std::uint16_t newest_ = 0;
 };
 
+// Puts a snapshot back into the image, all but the bytes the unit owns: those stay as the image
+// holds them, since a snapshot taken before the unit was read holds the tool's guess of them,
+// and the next Program would write that guess into the unit.
+void RestoreSnapshot(DeviceImage& image, const DeviceImage& snapshot);
+
 } // namespace trivox::params

@@ -14,6 +14,9 @@ using namespace trivox::params;
 
 void AddCommands(std::span<const Command> commands, QWidget* toolBar, QBoxLayout* toolRow) {
     for (const Command& command : commands) {
+        if (command.separatorBefore) {
+            command.menu->addSeparator();
+        }
         QAction* item = command.menu->addAction(QString());
         item->setObjectName(command.menuItem);
         item->setShortcut(command.shortcut);

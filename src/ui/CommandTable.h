@@ -21,6 +21,7 @@ struct Command {
     QKeySequence shortcut;
     QIcon (*picture)(); // the tool button's picture; nullptr: the button shows its caption
     std::function<void()> handler;
+    bool separatorBefore = false; // a line in the menu above the item
 };
 
 // Each command's item at the end of its menu and its button at the end of the tool row, in the

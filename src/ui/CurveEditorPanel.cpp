@@ -2,7 +2,9 @@
 
 #include <QCheckBox>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 #include "params/Interlocks.h"
@@ -44,14 +46,45 @@ CurveEditorPanel::CurveEditorPanel(QWidget* parent) : QGroupBox(parent) {
     }
     grid->setColumnMinimumWidth(2, 10);
 
-    // Below the right column: "All" (and, with their command, the advance buttons), the number
-    // of points and the base advance.
+    grid->addLayout(BuildTools(), 6, 3, 5, 2);
+    grid->setRowStretch(11, 1);
+
+    for (std::size_t k = 0; k < field::kCurvePoints; ++k) {
+        ConnectEditEnds(rpm_.at(k), this, &CurveEditorPanel::Edited);
+        ConnectEditEnds(advance_.at(k), this, &CurveEditorPanel::Edited);
+    }
+    ConnectEditEnds(pointCount_, this, &CurveEditorPanel::Edited);
+    ConnectEditEnds(baseAdvance_, this, &CurveEditorPanel::Edited);
+    connect(advanceMinus_, &QPushButton::clicked, this, [this] { emit AdvanceStepAsked(-1); });
+    connect(advancePlus_, &QPushButton::clicked, this, [this] { emit AdvanceStepAsked(+1); });
+}
+
+// Below the right column: "All" with the advance buttons, the number of points and the base
+// advance.
+QLayout* CurveEditorPanel::BuildTools() {
     auto* tools = new QVBoxLayout;
     tools->setSpacing(3);
+    auto* advanceRow = new QHBoxLayout;
     all_ = new QCheckBox(this);
     all_->setObjectName("CheckBoxIgnAll");
-    RetainSizeWhenHidden(all_);
-    tools->addWidget(all_);
+    advanceMinus_ = new QPushButton("-", this);
+    advanceMinus_->setObjectName("BitBtnAdvMinus");
+    advancePlus_ = new QPushButton("+", this);
+    advancePlus_->setObjectName("BitBtnAdvPlus");
+    advanceRow->addWidget(all_);
+    for (QPushButton* button : {advanceMinus_, advancePlus_}) {
+        button->setFont(FontOfPixelHeight(19));
+        // A click leaves the focus in the field being edited, as the tool bar's buttons do.
+        button->setFocusPolicy(Qt::TabFocus);
+        button->setFixedWidth(button->sizeHint().height() + 8);
+        ShowHintAsToolTip(button);
+        advanceRow->addWidget(button);
+    }
+    advanceRow->addStretch(1);
+    for (QWidget* widget : std::initializer_list<QWidget*>{all_, advanceMinus_, advancePlus_}) {
+        RetainSizeWhenHidden(widget);
+    }
+    tools->addLayout(advanceRow);
     tools->addSpacing(4);
     tools->addWidget(MakeLabel("LabelPocetBodu", this));
     pointCount_ = new StepSpinBox("UpDownPocetBodu", "EditPocetBodu", {1, 15, 1, 3, true}, this);
@@ -61,8 +94,7 @@ CurveEditorPanel::CurveEditorPanel(QWidget* parent) : QGroupBox(parent) {
     baseAdvance_ = new StepSpinBox("UpDownBaseAdv", "EditBaseAdv", {0, 40, 1, 40, true}, this);
     tools->addWidget(baseAdvance_, 0, Qt::AlignLeft);
     tools->addStretch(1);
-    grid->addLayout(tools, 6, 3, 5, 2);
-    grid->setRowStretch(11, 1);
+    return tools;
 }
 
 void CurveEditorPanel::Show(const DeviceImage& image) {
@@ -90,10 +122,16 @@ void CurveEditorPanel::ApplyInterlocks(const InterlockState& state) {
             spinner->SetSpinnerVisible(state.CurveSpinnerVisible.at(k));
         }
     }
-    all_->setVisible(state.ToolControlsVisible);
+    for (QWidget* tool : std::initializer_list<QWidget*>{all_, advanceMinus_, advancePlus_}) {
+        tool->setVisible(state.ToolControlsVisible);
+    }
     for (StepSpinBox* spinner : {pointCount_, baseAdvance_}) {
         spinner->SetSpinnerVisible(state.ToolControlsVisible);
     }
+}
+
+bool CurveEditorPanel::AllPointsTicked() const {
+    return all_->isChecked();
 }
 
 void CurveEditorPanel::ShowMark(const std::array<Colour, field::kCurvePoints>& colours) {

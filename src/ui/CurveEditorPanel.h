@@ -1,7 +1,8 @@
 #pragma once
 // The advance curve as the user edits it: fifteen points of engine speed and advance, the
-// number of points in use, the base advance and "All". It shows and gathers its bytes of the
-// set and applies the interlocks that concern them.
+// number of points in use, the base advance, "All" and the buttons that move the advance by one
+// degree. It shows and gathers its bytes of the set, applies the interlocks that concern them
+// and tells the window of each edit.
 
 #include <QGroupBox>
 #include <array>
@@ -11,6 +12,7 @@
 #include "params/ParameterFields.h"
 
 class QCheckBox;
+class QPushButton;
 
 namespace trivox::params {
 struct InterlockState;
@@ -31,6 +33,8 @@ class CurveEditorPanel : public QGroupBox {
     void ApplyInterlocks(const params::InterlockState& state);
     // The colours of the points' fields: the point nearest the engine speed stands out.
     void ShowMark(const std::array<params::Colour, params::field::kCurvePoints>& colours);
+    // "All": the advance buttons act on every point, not only on the one the engine runs at.
+    bool AllPointsTicked() const;
 
     // Index = curve point − 1.
     const std::array<StepSpinBox*, params::field::kCurvePoints>& RpmUpDowns() const { return rpm_; }
@@ -38,12 +42,22 @@ class CurveEditorPanel : public QGroupBox {
         return advance_;
     }
 
+  signals:
+    // A spinner's arrow or the focus leaving a field: the controls are to be gathered.
+    void Edited();
+    // "-" (-1) or "+" (+1).
+    void AdvanceStepAsked(int step);
+
   private:
+    QLayout* BuildTools();
+
     std::array<StepSpinBox*, params::field::kCurvePoints> rpm_{};
     std::array<StepSpinBox*, params::field::kCurvePoints> advance_{};
     StepSpinBox* pointCount_ = nullptr;
     StepSpinBox* baseAdvance_ = nullptr;
     QCheckBox* all_ = nullptr;
+    QPushButton* advanceMinus_ = nullptr;
+    QPushButton* advancePlus_ = nullptr;
 };
 
 } // namespace trivox::ui

@@ -45,6 +45,7 @@ TFormHlav::TFormHlav(const WindowOptions& options, QWidget* parent) : QMainWindo
         std::make_unique<LinkController>(port_, image_, session_, messages_, *monitor_, *this);
 
     BuildPanels();
+    ConnectEditing();
     statusBar1_ = statusBar();
     statusBar1_->setObjectName("StatusBar1");
     resize(kDefaultSize);
@@ -75,10 +76,12 @@ void TFormHlav::FormCreate(const WindowOptions& options) {
     NormaliseParameterSet(image_, session_);
     ApplyLanguage();
     ShowParameterSet();
+    history_.InitHistory(image_);
+    UpdateHistoryButtons();
     OpenPort(ChoosePort(*ports_, options.port));
     portMenu_->ShowCheckMarks();
     ShowParameterSet();
-    status_->HideAtStartUp();
+    status_->HideMessageAndGauge();
     monitorPanel_->HideAtStartUp(testMode_);
     ApplyInterlocks();
 }

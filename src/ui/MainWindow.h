@@ -14,12 +14,15 @@
 #include "link/LinkHost.h"
 #include "params/Colour.h"
 #include "params/DeviceImage.h"
+#include "params/History.h"
 #include "params/ParameterFields.h"
+#include "params/ProgramAfterChange.h"
 #include "params/Session.h"
 #include "platform/PortChoice.h"
 #include "ui/ActivePort.h"
 #include "ui/MonitorPanel.h"
 
+class QAction;
 class QGroupBox;
 class QStatusBar;
 class QTimer;
@@ -78,6 +81,10 @@ class TFormHlav : public QMainWindow, public link::LinkHost {
     void ShowVersionMismatch(const std::string& text) override;
     void ApplyInterlocks();
     void ApplyLanguage();
+    // The step after every edit: normalise, show, and record a snapshot, which programs the unit
+    // at once when "Programming after change" asks for it.
+    void AfterChange();
+    void RecordSnapshot();
 
     // One tick of Timer1: the link controller, then its and the monitor's output onto the panels.
     void Tick();
@@ -86,6 +93,7 @@ class TFormHlav : public QMainWindow, public link::LinkHost {
     params::DeviceImage& Image() { return image_; }
     const params::Session& CurrentSession() const { return session_; }
     const lang::MessageTable& Messages() const { return messages_; }
+    const params::History& EditHistory() const { return history_; }
     link::LinkController& Controller() { return *controller_; }
     monitor::Monitor& LiveMonitor() { return *monitor_; }
     bool Printing() const { return printing_; }
@@ -96,6 +104,11 @@ class TFormHlav : public QMainWindow, public link::LinkHost {
     const std::array<StepSpinBox*, params::field::kCurvePoints>& AdvanceUpDowns() const;
 
     // The commands, connected to their menu items and buttons by the command table.
+    void MenuNewClick();
+    void SpeedButtonZpetClick();  // undo
+    void SpeedButtonZnovuClick(); // redo
+    void BitBtnAdvMinusClick();
+    void BitBtnAdvPlusClick();
     void MenuReadClick();
     void MenuVerifyClick();
     void MenuProgramClick();
@@ -105,6 +118,9 @@ class TFormHlav : public QMainWindow, public link::LinkHost {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    // Enter anywhere in the window ends the edit: the focus moves on and the controls are
+    // gathered.
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     // The panels and the commands, placed as the user sees them.
@@ -123,6 +139,16 @@ class TFormHlav : public QMainWindow, public link::LinkHost {
     void OnPortLost(const QString& device, const QString& reason);
 
     void ShowLinkStatus();
+
+    // Editing.
+    void ConnectEditing();
+    void OnControlsEdited();
+    void OnCheckBoxReleased();
+    void OnChoiceMade(std::size_t imageByte, int item);
+    void ProgramAfterChange(bool changed);
+    void MoveAdvance(int step);
+    void UndoRedo(const params::DeviceImage* snapshot);
+    void UpdateHistoryButtons();
     // A row of the message table in the current language.
     QString Message(lang::MsgKey key) const;
 
@@ -135,6 +161,10 @@ class TFormHlav : public QMainWindow, public link::LinkHost {
     bool simulated_ = false;
     bool closed_ = false;
     bool languageApplied_ = false; // the start-up captions are set
+    params::History history_;
+    params::ProgramAfterChangeRule programAfterChangeRule_;
+    // Set while Enter moves the focus on: leaving the field then is part of that one edit.
+    bool enterMovesFocus_ = false;
     std::unique_ptr<platform::PortProvider> ownPorts_;
     platform::PortProvider* ports_ = nullptr;
     ActivePort port_;
@@ -151,6 +181,10 @@ class TFormHlav : public QMainWindow, public link::LinkHost {
     PortMenu* portMenu_ = nullptr;
     QGroupBox* toolBar_ = nullptr;
     QStatusBar* statusBar1_ = nullptr;
+    QAction* menuZpet_ = nullptr;
+    QAction* menuZnovu_ = nullptr;
+    QWidget* speedButtonZpet_ = nullptr;
+    QWidget* speedButtonZnovu_ = nullptr;
 };
 
 } // namespace trivox::ui

@@ -12,6 +12,7 @@
 #include "ui/PortMenu.h"
 #include "ui/SettingsPanel.h"
 #include "ui/StatusPanel.h"
+#include "ui/ToolIcons.h"
 #include "ui/WidgetFactory.h"
 
 namespace trivox::ui {
@@ -82,15 +83,27 @@ void TFormHlav::BuildCommands(QWidget* toolBarParent) {
     connect(portMenu_, &PortMenu::SimulatedChosen, this, &TFormHlav::MenuSimulatedClick);
     QMenu* menuDevice = menuBar()->addMenu(QString());
     menuDevice->setObjectName("MenuDevice");
+    QMenu* menuTools = menuBar()->addMenu(QString());
+    menuTools->setObjectName("MenuTools");
 
     toolBar_ = MakeFrame("GroupBoxToolBar", toolBarParent);
     RetainSizeWhenHidden(toolBar_);
     auto* row = new QHBoxLayout(toolBar_);
     row->setContentsMargins(6, 4, 6, 4);
-    // New, Open, Save, Print, Undo and Redo take their places left of the link commands, with
-    // their pictures, when their commands exist.
+    // Open, Save and Print take their places between New and Undo when their commands exist.
     const Command commands[] = {
-        {"MenuExit", nullptr, menuFile, {}, nullptr, [this] { MenuExitClick(); }},
+        {"MenuNew", "SpeedButton6", menuFile, QKeySequence(Qt::CTRL | Qt::Key_N), NewIcon,
+         [this] { MenuNewClick(); }},
+        {"MenuExit", nullptr, menuFile, {}, nullptr, [this] { MenuExitClick(); }, true},
+        {"MenuAdvanceMinus", nullptr, menuTools, Qt::Key_F4, nullptr,
+         [this] { BitBtnAdvMinusClick(); }},
+        {"MenuAdvancePlus", nullptr, menuTools, Qt::Key_F5, nullptr,
+         [this] { BitBtnAdvPlusClick(); }},
+        {"MenuZpet", "SpeedButtonZpet", menuTools, QKeySequence(Qt::CTRL | Qt::Key_Z), UndoIcon,
+         [this] { SpeedButtonZpetClick(); }},
+        // Ctrl+Alt+Z, not Ctrl+Shift+Z: the shortcut users of this tool know.
+        {"MenuZnovu", "SpeedButtonZnovu", menuTools, QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_Z),
+         RedoIcon, [this] { SpeedButtonZnovuClick(); }},
         {"MenuRead", "ButtonRead", menuDevice, Qt::Key_F7, nullptr, [this] { MenuReadClick(); }},
         {"MenuVerify", "ButtonVerify", menuDevice, Qt::Key_F8, nullptr,
          [this] { MenuVerifyClick(); }},
@@ -98,6 +111,10 @@ void TFormHlav::BuildCommands(QWidget* toolBarParent) {
          [this] { MenuProgramClick(); }},
     };
     AddCommands(commands, toolBar_, row);
+    menuZpet_ = menuTools->findChild<QAction*>("MenuZpet");
+    menuZnovu_ = menuTools->findChild<QAction*>("MenuZnovu");
+    speedButtonZpet_ = toolBar_->findChild<QWidget*>("SpeedButtonZpet");
+    speedButtonZnovu_ = toolBar_->findChild<QWidget*>("SpeedButtonZnovu");
 }
 
 } // namespace trivox::ui

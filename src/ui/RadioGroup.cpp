@@ -11,7 +11,12 @@ RadioGroup::RadioGroup(const QString& name, const QStringList& items, QWidget* p
     setObjectName(name);
     column_->setSpacing(2);
     buttons_->setExclusive(true);
-    connect(buttons_, &QButtonGroup::idClicked, this, &RadioGroup::ItemChosen);
+    connect(buttons_, &QButtonGroup::idClicked, this, [this](int index) {
+        if (index != chosen_) {
+            chosen_ = index;
+            emit ItemChosen(index);
+        }
+    });
     SetItems(items);
     SetItemIndex(0);
 }
@@ -53,8 +58,10 @@ int RadioGroup::ItemIndex() const {
 void RadioGroup::SetItemIndex(int index) {
     if (QAbstractButton* button = buttons_->button(index)) {
         button->setChecked(true);
+        chosen_ = index;
         return;
     }
+    chosen_ = -1;
     // An exclusive group refuses to uncheck its checked button; lift the exclusivity meanwhile.
     if (QAbstractButton* checked = buttons_->checkedButton()) {
         buttons_->setExclusive(false);

@@ -25,12 +25,14 @@ class RadioGroup : public QGroupBox {
     void SetItemIndex(int index);
 
   signals:
-    // The user chose an item (a click or a key); setting the index from code does not emit it.
+    // The user chose another item (a click or a key); a click on the item already chosen and
+    // setting the index from code do not emit it.
     void ItemChosen(int index);
 
   private:
     QButtonGroup* buttons_;
     QVBoxLayout* column_;
+    int chosen_ = -1; // the item checked before the click, by code or by the user
 };
 
 } // namespace trivox::ui

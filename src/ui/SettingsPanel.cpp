@@ -1,17 +1,18 @@
 #include "ui/SettingsPanel.h"
 
 #include <QAbstractItemView>
-#include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include "params/Interlocks.h"
 #include "params/KeyingRule.h"
 #include "params/ParameterCodes.h"
 #include "ui/RadioGroup.h"
+#include "ui/ReleaseCheckBox.h"
 #include "ui/SpinnerBytes.h"
 #include "ui/StepSpinBox.h"
 #include "ui/WidgetFactory.h"
@@ -52,6 +53,27 @@ SettingsPanel::SettingsPanel(QWidget* parent) {
     // Built in this order so that Tab walks the signals column before the limits column.
     BuildSignalsArea(parent);
     BuildLimitsArea(parent);
+    ConnectEditSignals();
+}
+
+void SettingsPanel::ConnectEditSignals() {
+    for (StepSpinBox* spinner :
+         {startLimiter_, limiter_, retard_, tachometerPulses_, tachometerCorrection_}) {
+        ConnectEditEnds(spinner, this, &SettingsPanel::Edited);
+    }
+    // Showing and gathering block the lists' signals: only the user's choice is an edit.
+    for (QComboBox* list : {bike_, ignitions_}) {
+        connect(list, &QComboBox::currentIndexChanged, this, &SettingsPanel::Edited);
+    }
+    for (ReleaseCheckBox* box : {noReading_, programAfterChange_, reverseShiftLight_}) {
+        connect(box, &ReleaseCheckBox::MouseReleased, this, &SettingsPanel::CheckBoxReleased);
+    }
+    const std::pair<RadioGroup*, std::size_t> groups[] = {
+        {polarity_, field::Polarita}, {input1_, field::Input1}, {input2_, field::Input2}};
+    for (const auto& [group, imageByte] : groups) {
+        connect(group, &RadioGroup::ItemChosen, this,
+                [this, imageByte](int item) { emit ChoiceMade(imageByte, item); });
+    }
 }
 
 void SettingsPanel::BuildSignalsArea(QWidget* parent) {
@@ -111,12 +133,12 @@ void SettingsPanel::BuildLimitsArea(QWidget* parent) {
     AddFieldRow(grid, 5, clutchTime_, clutchTimeLabel_);
     AddFieldRow(grid, 6, clutchPause_, clutchPauseLabel_);
 
-    noReading_ = new QCheckBox(settings);
+    noReading_ = new ReleaseCheckBox(settings);
     noReading_->setObjectName("CheckBoxZakazCteni");
-    programAfterChange_ = new QCheckBox(settings);
+    programAfterChange_ = new ReleaseCheckBox(settings);
     programAfterChange_->setObjectName("CheckBoxProgHned");
     ShowHintAsToolTip(programAfterChange_);
-    for (QCheckBox* box : {noReading_, programAfterChange_}) {
+    for (ReleaseCheckBox* box : {noReading_, programAfterChange_}) {
         RetainSizeWhenHidden(box);
     }
     grid->addWidget(noReading_, 7, 0, 1, 2);
@@ -130,7 +152,7 @@ void SettingsPanel::BuildLimitsArea(QWidget* parent) {
     shiftLight_ = new StepSpinBox("UpDownLedRazeni", "EditLedRazeni",
                                   {1000, 25000, 100, 15000, true}, shiftLight);
     AddFieldRow(shiftGrid, 0, shiftLight_, MakeLabel("LabelLedRazeni", shiftLight));
-    reverseShiftLight_ = new QCheckBox(shiftLight);
+    reverseShiftLight_ = new ReleaseCheckBox(shiftLight);
     reverseShiftLight_->setObjectName("CheckBoxRevOutLedRazeni");
     shiftGrid->addWidget(reverseShiftLight_, 1, 0, 1, 2);
     shiftGrid->setColumnStretch(1, 1);
@@ -145,6 +167,8 @@ void SettingsPanel::Show(const DeviceImage& image) {
     // The spinners show the value within their ranges; the byte itself is not changed by showing.
     // A keying code without an item selects nothing, so that gathering keeps the code instead of
     // storing whichever item was selected before.
+    const QSignalBlocker bikeBlocker(bike_);
+    const QSignalBlocker ignitionsBlocker(ignitions_);
     bike_->setCurrentIndex(BikeItemFromCode(image[field::Bike]).value_or(-1));
     startLimiter_->setValue(ByteToRpm(image[field::Omez1]));
     limiter_->setValue(ByteToRpm(image[field::Omez2]));
@@ -179,10 +203,12 @@ void SettingsPanel::Gather(DeviceImage& image) {
         }
         GatherChoice(image[field::Polarita], polarity_->ItemIndex());
         break;
-    case KeyingEffect::Fixed:
+    case KeyingEffect::Fixed: {
+        const QSignalBlocker blocker(ignitions_);
         ignitions_->setCurrentIndex(PocPalcuItemFromCode(image[field::PocPalcu]));
         polarity_->SetItemIndex(image[field::Polarita]);
         break;
+    }
     case KeyingEffect::Kept:
         break;
     }
@@ -205,7 +231,7 @@ bool SettingsPanel::ProgramAfterChangeTicked() const {
 void SettingsPanel::ApplyInterlocks(const InterlockState& s) {
     SetBackground(programAfterChange_, s.ProgramAfterChangeColour);
     SetBackground(noReading_, s.NoReadingColour);
-    for (QCheckBox* box : {programAfterChange_, noReading_}) {
+    for (ReleaseCheckBox* box : {programAfterChange_, noReading_}) {
         box->setVisible(s.ToolControlsVisible);
     }
     for (StepSpinBox* spinner : {limiter_, shiftLight_}) {

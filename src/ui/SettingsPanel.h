@@ -2,11 +2,14 @@
 // The unit's settings beside the curve: keying, ignitions per revolution, polarity, the input
 // functions, the limiters, retard, clutch master, tachometer output, shift light and the check
 // boxes. It shows and gathers its bytes of the set (the keying rule included) and applies the
-// interlocks that concern them. Its controls stand in two places of the window.
+// interlocks that concern them, and tells the window of each edit. Its controls stand in two
+// places of the window.
+
+#include <QObject>
+#include <cstddef>
 
 #include "params/DeviceImage.h"
 
-class QCheckBox;
 class QComboBox;
 class QLabel;
 class QWidget;
@@ -18,9 +21,12 @@ struct InterlockState;
 namespace trivox::ui {
 
 class RadioGroup;
+class ReleaseCheckBox;
 class StepSpinBox;
 
-class SettingsPanel {
+class SettingsPanel : public QObject {
+    Q_OBJECT
+
   public:
     // The widgets are children of parent until the window's layout places them.
     explicit SettingsPanel(QWidget* parent);
@@ -40,7 +46,18 @@ class SettingsPanel {
     // After the language has filled the lists: the dropped-down list as wide as its longest item.
     void FitListsToItems();
 
+  signals:
+    // A spinner's arrow, or the focus leaving a field, or another item of a list: the controls
+    // are to be gathered. The clutch and shift-light fields have no such step of their own.
+    void Edited();
+    // The mouse released on one of the three check boxes of the set.
+    void CheckBoxReleased();
+    // The user chose another item of a choice group: that one byte takes the item's index.
+    void ChoiceMade(std::size_t imageByte, int item);
+
   private:
+    void ConnectEditSignals();
+
     void BuildSignalsArea(QWidget* parent);
     void BuildLimitsArea(QWidget* parent);
 
@@ -63,9 +80,9 @@ class SettingsPanel {
     StepSpinBox* tachometerPulses_ = nullptr;
     StepSpinBox* tachometerCorrection_ = nullptr;
     StepSpinBox* shiftLight_ = nullptr;
-    QCheckBox* noReading_ = nullptr;
-    QCheckBox* programAfterChange_ = nullptr;
-    QCheckBox* reverseShiftLight_ = nullptr;
+    ReleaseCheckBox* noReading_ = nullptr;
+    ReleaseCheckBox* programAfterChange_ = nullptr;
+    ReleaseCheckBox* reverseShiftLight_ = nullptr;
 };
 
 } // namespace trivox::ui

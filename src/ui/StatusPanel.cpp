@@ -82,7 +82,8 @@ void StatusPanel::BuildArea(QLabel* programCount, QWidget* parent) {
     QLabel* fileCaption = MakeLabel("LabelFile1", area_);
     fileCaption->setTextFormat(Qt::RichText);
     file->addWidget(fileCaption);
-    file->addWidget(MakeLabel("LabelFile2", area_), 1);
+    fileName_ = MakeLabel("LabelFile2", area_);
+    file->addWidget(fileName_, 1);
     layout->addLayout(file);
 
     logo_ = new LogoWidget(area_);
@@ -115,9 +116,17 @@ void StatusPanel::ApplyInterlocks(const InterlockState& state) {
     logo_->setVisible(state.ToolControlsVisible);
 }
 
-void StatusPanel::HideAtStartUp() {
+void StatusPanel::HideMessageAndGauge() {
     message_->hide();
     gauge_->hide();
+}
+
+void StatusPanel::ShowFileName(const QString& path) {
+    fileName_->setText(path);
+}
+
+QString StatusPanel::FileName() const {
+    return fileName_->text();
 }
 
 bool StatusPanel::UnitSilent() const {

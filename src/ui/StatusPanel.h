@@ -3,6 +3,7 @@
 // status message, the transfer gauge, the unit's identification, the program count, the file
 // name and the logo.
 
+#include <QString>
 #include <array>
 
 class QLabel;
@@ -37,8 +38,11 @@ class StatusPanel {
     void ShowLinkStatus(const link::LinkStatus& status);
     void ShowIdentification(const params::IdentificationTexts& identification);
     void ApplyInterlocks(const params::InterlockState& state);
-    // The message and the gauge wait for the first transfer.
-    void HideAtStartUp();
+    // At start-up and after New the message and the gauge wait for the next transfer.
+    void HideMessageAndGauge();
+    // The parameter file the set on screen came from or went to; empty when there is none.
+    void ShowFileName(const QString& path);
+    QString FileName() const;
     // The connection indicator shows: the unit has not answered lately.
     bool UnitSilent() const;
 
@@ -51,6 +55,7 @@ class StatusPanel {
     QLabel* message_ = nullptr;
     QProgressBar* gauge_ = nullptr;
     std::array<QLabel*, 3> identification_{};
+    QLabel* fileName_ = nullptr;
     LogoWidget* logo_ = nullptr;
 };
 

@@ -1,5 +1,6 @@
 #include "ui/StepSpinBox.h"
 
+#include <QFocusEvent>
 #include <QLineEdit>
 
 namespace trivox::ui {
@@ -39,6 +40,14 @@ void StepSpinBox::stepBy(int steps) {
     }
     QSpinBox::stepBy(steps);
     emit Stepped();
+}
+
+void StepSpinBox::focusOutEvent(QFocusEvent* event) {
+    QSpinBox::focusOutEvent(event); // takes the typed text first
+    const Qt::FocusReason reason = event->reason();
+    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+        emit FocusLeft();
+    }
 }
 
 QSize StepSpinBox::sizeHint() const {

@@ -38,6 +38,12 @@ class StepSpinBox : public QSpinBox {
   signals:
     // A click on an arrow, an arrow key, Page Up/Down or the wheel; typed text never emits it.
     void Stepped();
+    // The focus moved to another control of the window. A menu, a dropped-down list or another
+    // window taking the focus for a while does not count: the user has not left the field.
+    void FocusLeft();
+
+  protected:
+    void focusOutEvent(QFocusEvent* event) override;
 
   private:
     bool spinnerVisible_ = true;
@@ -45,5 +51,13 @@ class StepSpinBox : public QSpinBox {
     QSize sizeWithArrows_;
     QSize minimumSizeWithArrows_;
 };
+
+// An arrow click and the focus leaving the field both end an edit of the spinner's value: both
+// run `signal` of `receiver`.
+template <typename Receiver, typename Signal>
+void ConnectEditEnds(StepSpinBox* spinner, Receiver* receiver, Signal signal) {
+    QObject::connect(spinner, &StepSpinBox::Stepped, receiver, signal);
+    QObject::connect(spinner, &StepSpinBox::FocusLeft, receiver, signal);
+}
 
 } // namespace trivox::ui
