@@ -86,6 +86,24 @@ TEST(History, AFullRingKeepsTheLast199Steps) {
     EXPECT_EQ(*last, Changed(51));
 }
 
+TEST(History, RestoringKeepsTheBytesTheUnitOwns) {
+    // The snapshot was taken before a Read: it holds the tool's zeros where the unit keeps its
+    // own bytes, and the next Program would send them.
+    DeviceImage beforeRead = Changed(3);
+    DeviceImage afterRead = Changed(7);
+    afterRead[0] = 'T'; // the identification page the unit sent
+    for (const std::size_t owned : field::kUnitOwned) {
+        beforeRead[owned] = 0;
+        afterRead[owned] = static_cast<std::uint8_t>(owned);
+    }
+    DeviceImage image = afterRead;
+    RestoreSnapshot(image, beforeRead);
+    for (std::size_t index = 0; index < kImageSize; ++index) {
+        EXPECT_EQ(image[index], field::IsUnitOwned(index) ? afterRead[index] : beforeRead[index])
+            << "byte " << index;
+    }
+}
+
 TEST(ProgramAfterChange, ProgramsOnAChangeThenOnEveryStepWhileTicked) {
     struct Step {
         bool ticked;

@@ -2,6 +2,7 @@
 // A window on in-memory ports: the virtual unit on a clock the test drives, and a port that
 // refuses to open. The test ticks the window itself.
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -72,6 +73,8 @@ struct ModalBoxCloser {
     int boxesSeen = 0;
     // Runs while the box is still open, just before it is closed.
     std::function<void()> beforeClose;
+    // The button pressed, when the box has it; otherwise the box is closed with Ok.
+    QMessageBox::StandardButton answer = QMessageBox::NoButton;
 
     void Arm(int afterMs = 0) {
         QTimer::singleShot(afterMs, [this] {
@@ -82,7 +85,11 @@ struct ModalBoxCloser {
                 if (beforeClose) {
                     beforeClose();
                 }
-                box->done(QMessageBox::Ok);
+                if (QAbstractButton* button = box->button(answer)) {
+                    button->click();
+                } else {
+                    box->done(QMessageBox::Ok);
+                }
             }
         });
     }
