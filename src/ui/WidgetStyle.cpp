@@ -42,12 +42,14 @@ QColor ToQColor(Colour colour) {
 
 void SetBackground(QWidget* widget, Colour colour) {
     const bool filled = colour != Colour::ButtonFace;
+    // Buttons (check boxes among them) fill with the button role, labels with the window role.
+    const QPalette::ColorRole role = widget->backgroundRole();
     if (widget->autoFillBackground() == filled &&
-        widget->palette().color(QPalette::Window) == ToQColor(colour)) {
+        widget->palette().color(role) == ToQColor(colour)) {
         return; // called every tick: no repaint when nothing changed
     }
     QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, ToQColor(colour));
+    palette.setColor(role, ToQColor(colour));
     widget->setPalette(palette);
     widget->setAutoFillBackground(filled);
 }

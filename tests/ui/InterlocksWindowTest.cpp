@@ -121,8 +121,9 @@ TEST_F(WindowTest, GatherAndShowRoundTripEveryParameterByte) {
     image.page(1)[0] = shown.page(1)[0];
     EXPECT_EQ(image, shown);
     EXPECT_EQ(Find<QComboBox>("ComboBoxPocPalcu")->currentIndex(), 3);
-    EXPECT_EQ(Find<QCheckBox>("CheckBoxZakazCteni")->palette().color(QPalette::Window),
-              QColor(255, 0, 0));
+    // Drawn red behind its text, not only in its palette.
+    const QImage drawn = Find<QCheckBox>("CheckBoxZakazCteni")->grab().toImage();
+    EXPECT_EQ(drawn.pixelColor(drawn.width() - 2, drawn.height() / 2), QColor(255, 0, 0));
 }
 
 TEST_F(WindowTest, SpinnerClicksAreToldApartFromTypedText) {
