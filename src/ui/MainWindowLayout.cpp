@@ -1,6 +1,7 @@
 // Where the panels stand: built with layouts so that longer texts, other fonts and other screen
 // densities move the controls instead of clipping them.
 
+#include <QAction>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QMenuBar>
@@ -14,6 +15,7 @@
 #include "ui/StatusPanel.h"
 #include "ui/ToolIcons.h"
 #include "ui/WidgetFactory.h"
+#include "ui/WidgetStyle.h"
 
 namespace trivox::ui {
 
@@ -111,6 +113,11 @@ void TFormHlav::BuildCommands(QWidget* toolBarParent) {
          [this] { MenuProgramClick(); }},
     };
     AddCommands(commands, toolBar_, row);
+    // The same in every language: the language tables have no rows for them.
+    SetHint(menuTools->findChild<QAction*>("MenuAdvanceMinus"),
+            "Curve A minus|Take off 1 degree of curve A");
+    SetHint(menuTools->findChild<QAction*>("MenuAdvancePlus"),
+            "Curve A plus|Add 1 degree of curve A");
     menuZpet_ = menuTools->findChild<QAction*>("MenuZpet");
     menuZnovu_ = menuTools->findChild<QAction*>("MenuZnovu");
     speedButtonZpet_ = toolBar_->findChild<QWidget*>("SpeedButtonZpet");

@@ -61,11 +61,13 @@ TEST_F(WindowTest, MenuItemAndToolButtonOfACommandShareCaptionAndHint) {
     struct Case {
         const char* item;
         const char* button;
+        bool captioned; // an image button shows no caption
     };
     const Case cases[] = {
-        {"MenuRead", "ButtonRead"},
-        {"MenuVerify", "ButtonVerify"},
-        {"MenuProgram", "ButtonProgram"},
+        {"MenuRead", "ButtonRead", true},
+        {"MenuVerify", "ButtonVerify", true},
+        {"MenuProgram", "ButtonProgram", true},
+        {"MenuNew", "SpeedButton6", false},
     };
     for (const QString& language : kLanguages) {
         MakeWindow({language});
@@ -73,11 +75,38 @@ TEST_F(WindowTest, MenuItemAndToolButtonOfACommandShareCaptionAndHint) {
             SCOPED_TRACE(testing::Message() << language.toStdString() << " " << c.button);
             const QAction* item = Find<QAction>(c.item);
             const QAbstractButton* button = Find<QAbstractButton>(c.button);
-            EXPECT_EQ(button->text(), item->text());
+            EXPECT_EQ(button->text(), c.captioned ? item->text() : QString());
             EXPECT_FALSE(item->statusTip().isEmpty());
             EXPECT_EQ(button->statusTip(), item->statusTip());
             EXPECT_FALSE(button->toolTip().isEmpty());
         }
+    }
+}
+
+TEST_F(WindowTest, EditingCommandsCarryTheirShortcutsAndFixedHints) {
+    struct Case {
+        const char* item;
+        QKeySequence shortcut;
+        const char* hint; // the status bar's part; nullptr: none
+    };
+    const Case cases[] = {
+        {"MenuNew", QKeySequence(Qt::CTRL | Qt::Key_N), nullptr},
+        {"MenuAdvanceMinus", QKeySequence(Qt::Key_F4), "Take off 1 degree of curve A"},
+        {"MenuAdvancePlus", QKeySequence(Qt::Key_F5), "Add 1 degree of curve A"},
+        {"MenuZpet", QKeySequence(Qt::CTRL | Qt::Key_Z), ""},
+        {"MenuZnovu", QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_Z), ""},
+    };
+    for (const QString& language : kLanguages) {
+        MakeWindow({language});
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << language.toStdString() << " " << c.item);
+            const QAction* item = Find<QAction>(c.item);
+            EXPECT_EQ(item->shortcut(), c.shortcut);
+            if (c.hint != nullptr) {
+                EXPECT_EQ(item->statusTip(), c.hint);
+            }
+        }
+        EXPECT_TRUE(Find<QAction>("MenuAdvanceMinus")->text().endsWith(" -"));
     }
 }
 
