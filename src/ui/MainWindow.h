@@ -165,6 +165,8 @@ class TFormHlav : public QMainWindow, public link::LinkHost {
     params::ProgramAfterChangeRule programAfterChangeRule_;
     // Set while Enter moves the focus on: leaving the field then is part of that one edit.
     bool enterMovesFocus_ = false;
+    // Set while the set is shown or the interlocks applied: a focus moved by them is no edit.
+    bool settingControls_ = false;
     std::unique_ptr<platform::PortProvider> ownPorts_;
     platform::PortProvider* ports_ = nullptr;
     ActivePort port_;

@@ -51,8 +51,10 @@ void TFormHlav::ProgramAfterChange(bool changed) {
 }
 
 void TFormHlav::OnControlsEdited() {
-    if (enterMovesFocus_) {
-        return; // the Enter that moved the focus gathers once, after the move
+    // The Enter that moved the focus gathers once, after the move; a focus moved by showing the
+    // set or by the interlocks is not the user's.
+    if (enterMovesFocus_ || settingControls_) {
+        return;
     }
     GatherControls();
     AfterChange();

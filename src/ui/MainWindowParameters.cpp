@@ -2,6 +2,7 @@
 // conversions and the rules themselves are the core's.
 
 #include <QGroupBox>
+#include <QScopedValueRollback>
 #include <QStatusBar>
 
 #include "link/LinkController.h"
@@ -22,12 +23,15 @@ void TFormHlav::GatherControls() {
 }
 
 void TFormHlav::ShowParameterSet() {
+    const QScopedValueRollback showing(settingControls_, true);
     settings_->Show(image_);
     curveEditor_->Show(image_);
     ApplyInterlocks();
 }
 
 void TFormHlav::ApplyInterlocks() {
+    // Disabling or hiding the field that has the focus moves the focus on: not the user's edit.
+    const QScopedValueRollback applying(settingControls_, true);
     const InterlockState s = ComputeInterlocks(
         image_,
         {.Printing = printing_, .ProgramAfterChangeTicked = settings_->ProgramAfterChangeTicked()});

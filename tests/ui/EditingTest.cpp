@@ -176,6 +176,21 @@ TEST_F(EditingTest, AChoiceGroupSetsItsByteAloneAndShowingChoosesNothing) {
     EXPECT_EQ(UndoSteps(), 2) << "the check box's gathering took the typed shift light";
 }
 
+TEST_F(EditingTest, AFieldDisabledWhileShowingIsNotAnEdit) {
+    // The interlocks disable the field that has the focus: the focus moves on, but the user left
+    // nothing, and a value the field cannot hold must not be gathered in place of the byte.
+    MakeWindow();
+    window->Image()[field::Input1] = InputRetard;
+    window->ShowParameterSet();
+    Spinner("UpDownRetard")->setFocus(Qt::TabFocusReason);
+    window->Image()[field::Input1] = InputOff;
+    window->Image()[field::Retard] = 200; // beyond the field's 25
+    window->ShowParameterSet();
+    EXPECT_FALSE(Spinner("UpDownRetard")->hasFocus());
+    EXPECT_EQ(Byte(field::Retard), 200);
+    EXPECT_EQ(UndoSteps(), 0);
+}
+
 TEST_F(EditingTest, CheckBoxesReachTheSetOnTheMouseButtonsReleaseOnly) {
     MakeWindow();
     auto* noReading = Find<QCheckBox>("CheckBoxZakazCteni");
