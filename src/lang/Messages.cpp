@@ -114,7 +114,29 @@ constexpr std::array<Row, MsgKeyCount> kRows{{
      "udev qui le donne à ce groupe.",
      "Sériové adaptéry obvykle patří skupině \"dialout\" (sudo usermod -aG dialout $USER, pak "
      "se znovu přihlaste); pro zařízení patřící rootovi přidejte pravidlo udev, které jej této "
-     "skupině přidělí."}, // MsgPortUdevRule
+     "skupině přidělí."},                                                 // MsgPortUdevRule
+    {"Point %1", "Punkt %1", "Point %1", "Bod %1"},                       // MsgCurvePoint
+    {"Byte %1", "Byte %1", "Octet %1", "Bajt %1"},                        // MsgImageByte
+    {"Differences", "Unterschiede", "Différences", "Rozdíly"},            // MsgDifferences
+    {"Field", "Feld", "Champ", "Položka"},                                // MsgDiffField
+    {"On screen", "Am Bildschirm", "À l'écran", "Na obrazovce"},          // MsgDiffOnScreen
+    {"In the unit", "In der Zündung", "Dans le boîtier", "V zapalování"}, // MsgDiffInUnit
+    {"In the file", "In der Datei", "Dans le fichier", "V souboru"},      // MsgDiffInFile
+    {"These fields differ between the screen and the unit:",
+     "Diese Felder sind am Bildschirm und in der Zündung verschieden:",
+     "Ces champs diffèrent entre l'écran et le boîtier :",
+     "Tyto položky se na obrazovce a v zapalování liší:"}, // MsgVerifyDiffers
+    {"The unit's set was not valid. The tool corrected these fields, so the unit still holds "
+     "the values on the right until you program it:",
+     "Der Parametersatz der Zündung war ungültig. Das Programm hat diese Felder korrigiert; die "
+     "Zündung hält die rechten Werte, bis Sie sie programmieren:",
+     "Les paramètres du boîtier n'étaient pas valides. Le programme a corrigé ces champs ; le "
+     "boîtier garde les valeurs de droite jusqu'à sa programmation :",
+     "Parametry v zapalování nebyly platné. Program opravil tyto položky; zapalování drží "
+     "hodnoty vpravo, dokud jej nenaprogramujete:"}, // MsgReadCorrected
+    {"Click to see what differs", "Klicken Sie, um die Unterschiede zu sehen",
+     "Cliquez pour voir les différences",
+     "Klikněte pro zobrazení rozdílů"}, // MsgShowDifferencesHint
 }};
 
 constexpr Row kOpenFileErrorBase = {"Open file error", "Fehler beim öffnen der Datei",

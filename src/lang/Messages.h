@@ -60,6 +60,16 @@ enum MsgKey : std::uint8_t {
     MsgPortNotAllowed,
     MsgPortJoinGroup,
     MsgPortUdevRule,
+    MsgCurvePoint,
+    MsgImageByte,
+    MsgDifferences,
+    MsgDiffField,
+    MsgDiffOnScreen,
+    MsgDiffInUnit,
+    MsgDiffInFile,
+    MsgVerifyDiffers,
+    MsgReadCorrected,
+    MsgShowDifferencesHint,
     MsgKeyCount
 };
 
