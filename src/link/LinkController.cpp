@@ -20,7 +20,6 @@ constexpr std::uint8_t kFirstWriteRequest = 0;
 constexpr std::uint8_t kVerifyRequest = kReadFlag | kLastPage;
 
 // Verification leaves out the read-protection byte: the unit reports it in its own way.
-constexpr std::size_t kVerifyIgnoredImageByte = field::ZakazCteni;
 
 std::span<const std::uint8_t, kPayloadSize> PayloadOf(const LinkFrame& frame) {
     return std::span<const std::uint8_t, kPayloadSize>(frame.data() + 1, kPayloadSize);
@@ -96,6 +95,7 @@ void LinkController::RepeatOrFail(TransferMode modeAtStart) {
                 error = MsgVerifyError;
                 outcome = TransferOutcome::VerifyFailed;
                 ClearProgramOkPending();
+                KeepUnitReplies();
             }
             ShowMessage(messages_[error], Colour::Red);
             messageCountdown_ = kMessageTicks;
@@ -285,11 +285,14 @@ void LinkController::AcceptRead(const LinkFrame& frame, std::uint8_t page) {
 void LinkController::AcceptVerify(const LinkFrame& frame, std::uint8_t page) {
     const auto payload = PayloadOf(frame);
     const auto held = image_.page(page);
+    std::copy(payload.begin(), payload.end(), unitReplies_.page(page).begin());
     for (std::size_t i = 0; i < kPayloadSize; ++i) {
         if (kPageSize * page + i != kVerifyIgnoredImageByte && payload[i] != held[i]) {
+            unitPageDiffered_.at(page) = true;
             return; // the tick repeats the request
         }
     }
+    unitPageDiffered_.at(page) = false;
     if (page < kLastPage) {
         Advance();
         return;
@@ -453,6 +456,7 @@ void LinkController::Start(TransferMode mode, TransferKind kind, std::uint8_t re
     status_.GaugeValue = 0;
     status_.GaugeVisible = true;
     report_ = TransferReport{kind, TransferOutcome::Running, counters_.Ticks, 0};
+    unitPageDiffered_ = {};
 }
 
 void LinkController::Prepare() {
@@ -473,6 +477,18 @@ void LinkController::ClearProgramOkPending() {
 void LinkController::ShowMessage(std::string text, Colour colour) {
     status_.MessageText = std::move(text);
     status_.MessageColour = colour;
+}
+
+void LinkController::KeepUnitReplies() {
+    report_.UnitSetKnown = false;
+    report_.UnitSet = image_;
+    for (std::size_t page = 0; page < kPageCount; ++page) {
+        if (unitPageDiffered_.at(page)) {
+            const auto unit = unitReplies_.page(page);
+            std::copy(unit.begin(), unit.end(), report_.UnitSet.page(page).begin());
+            report_.UnitSetKnown = true;
+        }
+    }
 }
 
 void LinkController::Finish(TransferOutcome outcome) {

@@ -13,6 +13,7 @@
 #include "monitor/Monitor.h"
 #include "params/DeviceImage.h"
 #include "params/Identification.h"
+#include "params/ParameterFields.h"
 #include "params/Session.h"
 #include "protocol/LinkFrame.h"
 #include "protocol/LinkTiming.h"
@@ -27,6 +28,10 @@ inline constexpr std::uint8_t kPollTicks = 6;
 inline constexpr std::uint8_t kMaxSends = 5;
 // A saving countdown that shows the same value this long (30 s) means the unit stopped storing.
 inline constexpr std::uint32_t kDefaultSavingStallTicks = 546;
+
+// Verify compares every byte of a page but this one: the read protection the unit may hold
+// itself.
+inline constexpr std::size_t kVerifyIgnoredImageByte = params::field::ZakazCteni;
 
 class LinkController {
   public:
@@ -100,6 +105,7 @@ class LinkController {
     void ClearProgramOkPending();
     void ShowMessage(std::string text, params::Colour colour);
     void Finish(TransferOutcome outcome);
+    void KeepUnitReplies();
     void NormaliseAndShow();
 
     protocol::SerialPort& port_;
@@ -138,6 +144,9 @@ class LinkController {
     LinkStatus status_;
     params::IdentificationTexts identification_;
     TransferReport report_;
+    // The pages of the unit's latest verify replies, and which pages differed from the image.
+    params::DeviceImage unitReplies_{};
+    std::array<bool, params::kPageCount> unitPageDiffered_{};
     LinkCounters counters_;
     std::array<std::uint8_t, protocol::kReceiveBufferSize> receiveBuffer_{};
 };

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "params/Colour.h"
+#include "params/DeviceImage.h"
 
 namespace trivox::link {
 
@@ -55,6 +56,11 @@ struct TransferReport {
     TransferOutcome Outcome = TransferOutcome::None;
     std::uint64_t StartTick = 0; // the tick count when the start operation ran
     std::uint64_t EndTick = 0;   // the tick in which the outcome was decided
+    // A Verify that failed (also the one ending a Read or Program) keeps what the unit answered:
+    // its pages as they came in the last replies, the pages it never sent taken from the image.
+    // Set only when a reply differed.
+    bool UnitSetKnown = false;
+    params::DeviceImage UnitSet{};
 
     friend bool operator==(const TransferReport&, const TransferReport&) = default;
 };

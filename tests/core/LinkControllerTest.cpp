@@ -213,8 +213,14 @@ TEST_F(LinkControllerTest, VerifyIgnoresOnlyTheReadProtectionByte) {
         }
         EXPECT_EQ(r.controller.LastTransfer().Outcome, c.outcome);
         EXPECT_EQ(RequestKindsOf(p.written).size(), c.requests);
+        // A failed Verify keeps what the unit answered, for showing what differs.
+        const TransferReport& report = r.controller.LastTransfer();
+        EXPECT_EQ(report.UnitSetKnown, c.outcome == TransferOutcome::VerifyFailed);
         if (c.outcome == TransferOutcome::VerifyFailed) {
             EXPECT_EQ(r.controller.Status().MessageText, "Verify error!");
+            EXPECT_TRUE(std::ranges::equal(report.UnitSet.page(1), answer.page(1)));
+            EXPECT_TRUE(std::ranges::equal(report.UnitSet.page(0), r.image.page(0)))
+                << "a page that matched is the image's";
         }
     }
 }
