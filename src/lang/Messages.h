@@ -60,6 +60,12 @@ enum MsgKey : std::uint8_t {
     MsgPortNotAllowed,
     MsgPortJoinGroup,
     MsgPortUdevRule,
+    MsgSettingsWriteError,
+    MsgPortDeviceMoved,
+    MsgPortDeviceGone,
+    MsgFileFindings,
+    MsgPrintedToPdf,
+    MsgPrintError,
     MsgKeyCount
 };
 
