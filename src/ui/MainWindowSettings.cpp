@@ -25,6 +25,10 @@ using namespace trivox::platform;
 
 namespace {
 
+// The part of the window by which the user moves it.
+constexpr int kGripWidth = 100;
+constexpr int kGripHeight = 30;
+
 std::string_view View(const QByteArray& bytes) {
     return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
 }
@@ -42,12 +46,15 @@ void TFormHlav::LoadSettings(const WindowOptions& options) {
     s.ComPort = session_.ComPort;
     s.Language = session_.LanguageIndex;
     s.IgnAll = curveEditor_->AllPointsTicked() ? 1 : 0;
-    if (const std::optional<QByteArray> content = ReadStartUpFile(settingsPaths_.settings)) {
+    const std::optional<QByteArray> content = ReadStartUpFile(settingsPaths_.settings);
+    if (content) {
         ReadSettingsFile(View(*content), s);
     }
     move(s.Left, s.Top);
     resize(s.Width, s.Height);
-    MoveOntoAScreen();
+    if (content) { // the first start stays centred, even on a screen smaller than the window
+        MoveOntoAScreen();
+    }
     if (!options.port) { // a port named on the command line wins over the settings
         session_.ComPort = static_cast<std::uint8_t>(s.ComPort);
     }
@@ -65,15 +72,18 @@ void TFormHlav::LoadSettings(const WindowOptions& options) {
 
 void TFormHlav::MoveOntoAScreen() {
     // A window saved on a monitor that is gone, or at another resolution, comes back onto the
-    // screen that holds most of it, at its saved size.
+    // screen that holds most of it, at its saved size. One whose top left corner (where the user
+    // grabs it) lies on a screen stays where it is, larger than that screen or not.
     const QRect window(pos(), size());
+    const QRect corner(window.topLeft(), QSize(std::min(window.width(), kGripWidth),
+                                               std::min(window.height(), kGripHeight)));
     const QScreen* best = QGuiApplication::primaryScreen();
     qint64 bestArea = -1;
     for (const QScreen* candidate : QGuiApplication::screens()) {
-        const QRect common = candidate->geometry().intersected(window);
-        if (candidate->geometry().contains(window)) {
+        if (candidate->geometry().contains(corner)) {
             return;
         }
+        const QRect common = candidate->geometry().intersected(window);
         const qint64 area = common.isEmpty() ? 0 : qint64{common.width()} * common.height();
         if (area > bestArea) {
             bestArea = area;
