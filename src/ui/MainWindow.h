@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 
+#include "files/SettingsFile.h"
 #include "lang/Messages.h"
 #include "link/LinkHost.h"
 #include "params/Colour.h"
@@ -152,6 +153,7 @@ class TFormHlav : public QMainWindow, public link::LinkHost {
     void ApplyCommandLineLanguage(const QStringList& arguments);
     // Settings and test mode (MainWindowSettings.cpp).
     void LoadSettings(const WindowOptions& options);
+    files::StoredSettings SettingsInForce() const;
     void SaveSettings();
     void ReadTestSwitch();
     void MoveOntoAScreen();

@@ -38,14 +38,7 @@ std::string_view View(const QByteArray& bytes) {
 void TFormHlav::LoadSettings(const WindowOptions& options) {
     // Every value the file does not hold keeps the one set so far: the centred position, the
     // design size, port 1, English, no file, "All" clear.
-    StoredSettings s;
-    s.Left = x();
-    s.Top = y();
-    s.Height = height();
-    s.Width = width();
-    s.ComPort = session_.ComPort;
-    s.Language = session_.LanguageIndex;
-    s.IgnAll = curveEditor_->AllPointsTicked() ? 1 : 0;
+    StoredSettings s = SettingsInForce();
     const std::optional<QByteArray> content = ReadStartUpFile(settingsPaths_.settings);
     if (content) {
         ReadSettingsFile(View(*content), s);
@@ -123,7 +116,7 @@ ChosenPort TFormHlav::PortFromSettings() {
     return ChoosePort(*ports_, number);
 }
 
-void TFormHlav::SaveSettings() {
+files::StoredSettings TFormHlav::SettingsInForce() const {
     StoredSettings s;
     s.Left = x();
     s.Top = y();
@@ -135,6 +128,11 @@ void TFormHlav::SaveSettings() {
     s.IniDir = currentFilePath_.toStdString();
     s.IgnAll = curveEditor_->AllPointsTicked() ? 1 : 0;
     s.ComDevice = simulated_ ? std::string() : openedDevice_.toStdString();
+    return s;
+}
+
+void TFormHlav::SaveSettings() {
+    const StoredSettings s = SettingsInForce();
 
     const std::optional<QByteArray> previous = ReadStartUpFile(settingsPaths_.settings);
     const std::string settingsText =
