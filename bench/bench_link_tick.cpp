@@ -26,6 +26,7 @@ class QuietHost : public LinkHost {
     void GatherControls() override {}
     void ShowParameterSet() override {}
     void ShowVersionMismatch(const std::string&) override {}
+    void ForgetFileName() override {}
 };
 
 // A port that never receives anything, or always has one monitor frame waiting.

@@ -4,6 +4,7 @@
 // Runs offscreen unless a display is asked for.
 
 #include <QApplication>
+#include <QTemporaryDir>
 #include <QTest>
 #include <benchmark/benchmark.h>
 
@@ -15,10 +16,12 @@ namespace {
 using trivox::ui::StepSpinBox;
 using trivox::ui::TFormHlav;
 
-std::unique_ptr<TFormHlav> ShownWindow() {
+std::unique_ptr<TFormHlav> ShownWindow(const QTemporaryDir& settings) {
     trivox::ui::WindowOptions options;
-    options.port.kind = trivox::platform::PortKind::VirtualUnit; // in memory: no device, no box
+    options.port.emplace().kind =
+        trivox::platform::PortKind::VirtualUnit; // in memory: no device, no box
     options.timerRunning = false;
+    options.settingsFolder = settings.path(); // the user's settings stay out of the measurement
     auto window = std::make_unique<TFormHlav>(options);
     window->show();
     QApplication::processEvents();
@@ -31,7 +34,8 @@ void PressArrow(StepSpinBox* spinner, std::int64_t count) {
 }
 
 void BM_OneEdit(benchmark::State& state) {
-    const auto window = ShownWindow();
+    const QTemporaryDir settings;
+    const auto window = ShownWindow(settings);
     auto* spinner = window->findChild<StepSpinBox*>("UpDownAdvance1");
     const bool paint = state.range(0) != 0;
     std::int64_t count = 0;
@@ -46,7 +50,8 @@ void BM_OneEdit(benchmark::State& state) {
 BENCHMARK(BM_OneEdit)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void BM_199UndoSteps(benchmark::State& state) {
-    const auto window = ShownWindow();
+    const QTemporaryDir settings;
+    const auto window = ShownWindow(settings);
     auto* spinner = window->findChild<StepSpinBox*>("UpDownAdvance1");
     for (auto _ : state) {
         state.PauseTiming();

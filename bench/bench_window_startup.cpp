@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QMainWindow>
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <map>
@@ -25,9 +26,11 @@ BENCHMARK(BM_EmptyMainWindow)->Unit(benchmark::kMillisecond);
 
 void BM_MainWindowStartUp(benchmark::State& state) {
     trivox::ui::WindowOptions options;
-    options.port.kind =
-        trivox::platform::PortKind::VirtualUnit; // the in-memory unit: no device, no box
+    // the in-memory unit: no device, no box
+    options.port.emplace().kind = trivox::platform::PortKind::VirtualUnit;
     options.timerRunning = false;
+    const QTemporaryDir settings; // the user's settings stay out of the measurement
+    options.settingsFolder = settings.path();
     for (auto _ : state) {
         trivox::ui::TFormHlav window(options);
         benchmark::DoNotOptimize(window.grab());
@@ -87,7 +90,9 @@ int main(int argc, char** argv) {
 
     const long before = ResidentKilobytes();
     trivox::ui::WindowOptions options;
-    options.port.kind = trivox::platform::PortKind::VirtualUnit;
+    options.port.emplace().kind = trivox::platform::PortKind::VirtualUnit;
+    const QTemporaryDir settings;
+    options.settingsFolder = settings.path();
     trivox::ui::TFormHlav window(options);
     window.show();
     QApplication::processEvents();

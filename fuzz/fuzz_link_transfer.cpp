@@ -160,6 +160,7 @@ class ShowingHost : public LinkHost {
     void GatherControls() override {}
     void ShowParameterSet() override { shown = image_; }
     void ShowVersionMismatch(const std::string&) override {}
+    void ForgetFileName() override {}
 
     DeviceImage shown;
 

@@ -6,6 +6,7 @@
 
 #include "cli/CheckedOutput.h"
 #include "cli/Commands.h"
+#include "files/ReadFindings.h"
 #include "lang/Messages.h"
 #include "params/ParameterSet.h"
 #include "params/Session.h"
@@ -17,14 +18,6 @@ using namespace trivox::params;
 using namespace trivox::files;
 using namespace trivox::lang;
 using namespace trivox::platform;
-
-namespace {
-
-std::string At(const std::string& path, std::size_t line) {
-    return path + " line " + std::to_string(line) + ": ";
-}
-
-} // namespace
 
 ParameterFileInput ReadParameterFileInput(const std::string& path, std::uint8_t language) {
     ParameterFileInput file;
@@ -54,41 +47,24 @@ DeviceImage LayOver(const ParameterFileInput& file, DeviceImage base) {
 }
 
 void PrintFileFindings(const ParameterFileInput& file, const std::string& keptFrom) {
-    const ParameterFileReport& report = file.report;
-    for (const ReducedNumber& n : report.reduced) {
-        const std::string byte = n.storedAsWritten != n.stored
-                                     ? " (byte " + std::to_string(n.stored) + ")"
-                                     : std::string();
-        PrintError(At(file.path, n.line) + n.keyword + " " + n.read +
-                   " does not fit its field; stored as " + std::to_string(n.storedAsWritten) +
-                   byte);
+    for (const std::string& line : ReducedNumberLines(file.path, file.report)) {
+        PrintError(line);
     }
-    for (const IncompleteLine& line : report.incomplete) {
-        PrintError(At(file.path, line.line) + line.keyword + " has " + std::to_string(line.found) +
-                   " of its " + std::to_string(line.needed) +
-                   " numbers; the file may be cut short");
+    for (const std::string& line : CutFileLines(file.path, file.report)) {
+        PrintError(line);
     }
-    if (report.endsInsideNumber) {
-        PrintError(file.path +
-                   ": ends inside a number, with no blank or line end after it; the file may be "
-                   "cut short");
-    }
-    if (!report.missingKeywords.empty()) {
-        std::string names;
-        for (const std::string& keyword : report.missingKeywords) {
-            names += (names.empty() ? "" : ", ") + keyword;
-        }
-        PrintError(file.path + ": no line for " + names + "; those keep " + keptFrom);
+    if (const std::string line = MissingKeywordsLine(file.path, file.report, keptFrom);
+        !line.empty()) {
+        PrintError(line);
     }
 }
 
 bool PrintFieldsOutsideRanges(const std::string& path, const DeviceImage& image) {
-    const std::vector<FieldOutOfRange> outside = FieldsOutsideTheirRanges(image);
-    for (const FieldOutOfRange& f : outside) {
-        PrintError(path + ": " + f.field + " is " + std::to_string(f.value) + ", outside " +
-                   f.range);
+    const std::vector<std::string> lines = FieldsOutsideRangeLines(path, image);
+    for (const std::string& line : lines) {
+        PrintError(line);
     }
-    return !outside.empty();
+    return !lines.empty();
 }
 
 } // namespace trivox::cli

@@ -22,6 +22,7 @@ class TerminalHost : public link::LinkHost {
   public:
     void GatherControls() override {}
     void ShowParameterSet() override {}
+    void ForgetFileName() override {}
     // The command reports the mismatch when the transfer has ended.
     void ShowVersionMismatch(const std::string& text) override { versionMismatch = text; }
 

@@ -114,7 +114,26 @@ constexpr std::array<Row, MsgKeyCount> kRows{{
      "udev qui le donne à ce groupe.",
      "Sériové adaptéry obvykle patří skupině \"dialout\" (sudo usermod -aG dialout $USER, pak "
      "se znovu přihlaste); pro zařízení patřící rootovi přidejte pravidlo udev, které jej této "
-     "skupině přidělí."},                                                 // MsgPortUdevRule
+     "skupině přidělí."}, // MsgPortUdevRule
+    {"Unable to write to %1", "Schreiben nicht möglich: %1", "Impossible d'écrire %1",
+     "Nelze zapsat do %1"}, // MsgSettingsWriteError
+    {"Com %1 now means %2; the saved device %3 was opened.",
+     "Com %1 bedeutet jetzt %2; das gespeicherte Gerät %3 wurde geöffnet.",
+     "Com %1 désigne maintenant %2 ; le périphérique enregistré %3 a été ouvert.",
+     "Com %1 nyní znamená %2; bylo otevřeno uložené zařízení %3."}, // MsgPortDeviceMoved
+    {"The saved device %1 of Com %2 is missing; %3 was opened.",
+     "Das gespeicherte Gerät %1 von Com %2 fehlt; %3 wurde geöffnet.",
+     "Le périphérique enregistré %1 de Com %2 est absent ; %3 a été ouvert.",
+     "Uložené zařízení %1 portu Com %2 chybí; bylo otevřeno %3."}, // MsgPortDeviceGone
+    {"The file holds values the window had to change:",
+     "Die Datei enthält Werte, die das Fenster ändern musste:",
+     "Le fichier contient des valeurs que la fenêtre a dû changer :",
+     "Soubor obsahuje hodnoty, které okno muselo změnit:"}, // MsgFileFindings
+    {"No printer: the sheet was saved as %1", "Kein Drucker: das Blatt wurde als %1 gespeichert",
+     "Pas d'imprimante : la feuille a été enregistrée sous %1",
+     "Žádná tiskárna: list byl uložen jako %1"}, // MsgPrintedToPdf
+    {"Printing failed: %1", "Drucken fehlgeschlagen: %1", "Échec de l'impression : %1",
+     "Tisk selhal: %1"},                                                  // MsgPrintError
     {"Point %1", "Punkt %1", "Point %1", "Bod %1"},                       // MsgCurvePoint
     {"Byte %1", "Byte %1", "Octet %1", "Bajt %1"},                        // MsgImageByte
     {"Differences", "Unterschiede", "Différences", "Rozdíly"},            // MsgDifferences

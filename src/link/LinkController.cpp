@@ -405,7 +405,15 @@ void LinkController::SwitchToVerify() {
     status_.GaugeValue = 0;
 }
 
+void LinkController::ShowHostMessage(std::string text) {
+    ShowMessage(std::move(text), Colour::ButtonFace);
+    messageCountdown_ = kMessageTicks;
+    status_.MessageVisible = true;
+    status_.GaugeVisible = false;
+}
+
 void LinkController::StartRead() {
+    host_.ForgetFileName();
     Start(TransferMode::Read, TransferKind::Read, kFirstReadRequest, MsgRead, true);
 }
 

@@ -71,6 +71,9 @@ class LinkController {
     std::uint8_t MessageCountdown() const { return messageCountdown_; }
     // Printing arms the countdown so that the message is hidden once the sheet is done.
     void SetMessageCountdown(std::uint8_t ticks) { messageCountdown_ = ticks; }
+    // A message of the host's own (the print command's time stamp) in the message label, on the
+    // button face, the gauge hidden, kept for kMessageTicks like a transfer's message.
+    void ShowHostMessage(std::string text);
     std::uint8_t SilenceTicks() const { return silenceTicks_; }
     bool ProgramOkPending() const { return programOkPending_; }
 

@@ -18,6 +18,9 @@ class LinkHost {
     // A modal box with the version-mismatch text. Ticks may run while it is open; the controller
     // has already put itself into a safe state.
     virtual void ShowVersionMismatch(const std::string& text) = 0;
+    // A Read starts: the set on screen is about to become the unit's, so the name of the
+    // parameter file it came from no longer applies. A host without a file name does nothing.
+    virtual void ForgetFileName() = 0;
 };
 
 } // namespace trivox::link

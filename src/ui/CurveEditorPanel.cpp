@@ -134,6 +134,10 @@ bool CurveEditorPanel::AllPointsTicked() const {
     return all_->isChecked();
 }
 
+void CurveEditorPanel::SetAllPointsTicked(bool ticked) {
+    all_->setChecked(ticked);
+}
+
 void CurveEditorPanel::ShowMark(const std::array<Colour, field::kCurvePoints>& colours) {
     for (std::size_t k = 0; k < field::kCurvePoints; ++k) {
         SetFieldColour(rpm_.at(k), colours.at(k));

@@ -35,6 +35,7 @@ class CurveEditorPanel : public QGroupBox {
     void ShowMark(const std::array<params::Colour, params::field::kCurvePoints>& colours);
     // "All": the advance buttons act on every point, not only on the one the engine runs at.
     bool AllPointsTicked() const;
+    void SetAllPointsTicked(bool ticked);
 
     // Index = curve point − 1.
     const std::array<StepSpinBox*, params::field::kCurvePoints>& RpmUpDowns() const { return rpm_; }

@@ -30,6 +30,9 @@ using namespace trivox::platform;
 TFormHlav::TFormHlav(const WindowOptions& options, QWidget* parent) : QMainWindow(parent) {
     setObjectName("FormHlav");
     ports_ = options.ports;
+    settingsPaths_ = SettingsPathsIn(options.settingsFolder);
+    documentsFolder_ = options.documentsFolder;
+    printers_ = options.printers;
     if (ports_ == nullptr) {
         auto systemPorts = std::make_unique<SystemPorts>(&messages_, options.deviceDirectory);
         connect(systemPorts.get(), &SystemPorts::PortLost, this, &TFormHlav::OnPortLost);
@@ -67,21 +70,24 @@ TFormHlav::~TFormHlav() = default;
 
 void TFormHlav::FormCreate(const WindowOptions& options) {
     // QMainWindow shows every status tip in StatusBar1 and clears it when a menu closes.
-    session_.ComPort =
-        options.port.kind == PortKind::Number ? static_cast<std::uint8_t>(options.port.number) : 1;
+    session_.ComPort = options.port && options.port->kind == PortKind::Number
+                           ? static_cast<std::uint8_t>(options.port->number)
+                           : 1;
     image_[field::Bike] = 0;
     LoadDefaults(image_);
     CentreOnScreen();
+    LoadSettings(options);
     ApplyCommandLineLanguage(options.arguments);
     NormaliseParameterSet(image_, session_);
     ApplyLanguage();
     ShowParameterSet();
     history_.InitHistory(image_);
     UpdateHistoryButtons();
-    OpenPort(ChoosePort(*ports_, options.port));
+    OpenPort(options.port ? ChoosePort(*ports_, *options.port) : PortFromSettings());
     portMenu_->ShowCheckMarks();
     ShowParameterSet();
     status_->HideMessageAndGauge();
+    ReadTestSwitch();
     monitorPanel_->HideAtStartUp(testMode_);
     ApplyInterlocks();
 }
@@ -110,6 +116,7 @@ void TFormHlav::FormClose() {
     ClosePort();
     GatherControls();
     NormaliseParameterSet(image_, session_);
+    SaveSettings();
 }
 
 void TFormHlav::closeEvent(QCloseEvent* event) {

@@ -9,7 +9,9 @@
 #include <QStringList>
 #include <array>
 #include <memory>
+#include <optional>
 
+#include "files/SettingsFile.h"
 #include "lang/Messages.h"
 #include "link/LinkHost.h"
 #include "params/Colour.h"
@@ -19,10 +21,12 @@
 #include "params/ProgramAfterChange.h"
 #include "params/Session.h"
 #include "platform/PortChoice.h"
+#include "platform/SettingsFiles.h"
 #include "ui/ActivePort.h"
 #include "ui/MonitorPanel.h"
 
 class QAction;
+class QFileDialog;
 class QGroupBox;
 class QStatusBar;
 class QTimer;
@@ -52,9 +56,9 @@ class StepSpinBox;
 struct WindowOptions {
     // The command line after the program's name; the first entry may choose the language.
     QStringList arguments;
-    // The port to start with: port number 1 unless the command line chose another, a device
-    // path, or the virtual unit (with the faults it starts with).
-    platform::PortChoice port;
+    // The port the command line chose: a number, a device path, or the virtual unit (with the
+    // faults it starts with). Without one, the settings' port, else port number 1.
+    std::optional<platform::PortChoice> port;
     // Devices for port numbers, in place of the system's default mapping (--com N=DEVICE).
     QMap<int, QString> portDevices;
     // nullptr: the system's serial ports and the built-in virtual unit.
@@ -63,6 +67,14 @@ struct WindowOptions {
     QString deviceDirectory = QStringLiteral("/dev");
     // Tests leave the 55 ms timer stopped and call Tick() themselves.
     bool timerRunning = true;
+    // Where the settings, the image file and the test switch are; empty: the user's
+    // configuration folder of the tool.
+    QString settingsFolder;
+    // Where the printed sheet goes as a PDF when there is no printer; empty: the user's
+    // documents folder.
+    QString documentsFolder;
+    // false: print as on a computer without a printer.
+    bool printers = true;
 };
 
 class TFormHlav : public QMainWindow, public link::LinkHost {
@@ -79,6 +91,7 @@ class TFormHlav : public QMainWindow, public link::LinkHost {
     void GatherControls() override;
     void ShowParameterSet() override;
     void ShowVersionMismatch(const std::string& text) override;
+    void ForgetFileName() override;
     void ApplyInterlocks();
     void ApplyLanguage();
     // The step after every edit: normalise, show, and record a snapshot, which programs the unit
@@ -97,6 +110,9 @@ class TFormHlav : public QMainWindow, public link::LinkHost {
     link::LinkController& Controller() { return *controller_; }
     monitor::Monitor& LiveMonitor() { return *monitor_; }
     bool Printing() const { return printing_; }
+    bool TestMode() const { return testMode_; }
+    const QString& CurrentFilePath() const { return currentFilePath_; }
+    const platform::SettingsPaths& SettingsLocation() const { return settingsPaths_; }
     bool UsesSimulatedUnit() const { return simulated_; }
 
     // The curve control arrays, index = curve point − 1.
@@ -105,6 +121,9 @@ class TFormHlav : public QMainWindow, public link::LinkHost {
 
     // The commands, connected to their menu items and buttons by the command table.
     void MenuNewClick();
+    void MenuOpenClick();
+    void MenuSaveClick();
+    void SpeedButtonPrintClick();
     void SpeedButtonZpetClick();  // undo
     void SpeedButtonZnovuClick(); // redo
     void BitBtnAdvMinusClick();
@@ -132,6 +151,17 @@ class TFormHlav : public QMainWindow, public link::LinkHost {
     void FormClose();
     void CentreOnScreen();
     void ApplyCommandLineLanguage(const QStringList& arguments);
+    // Settings and test mode (MainWindowSettings.cpp).
+    void LoadSettings(const WindowOptions& options);
+    files::StoredSettings SettingsInForce() const;
+    void SaveSettings();
+    void ReadTestSwitch();
+    void MoveOntoAScreen();
+    platform::ChosenPort PortFromSettings();
+    // Parameter files (MainWindowFiles.cpp).
+    void OpenParameterFile();
+    QFileDialog* FileDialog(bool save);
+    void TakeFilePath(const QString& path);
 
     // The port.
     void OpenPort(const platform::ChosenPort& chosen);
@@ -163,6 +193,13 @@ class TFormHlav : public QMainWindow, public link::LinkHost {
     bool languageApplied_ = false; // the start-up captions are set
     params::History history_;
     params::ProgramAfterChangeRule programAfterChangeRule_;
+    QString currentFilePath_;
+    QString savedComDevice_; // the device the settings' port number meant at the last close
+    platform::SettingsPaths settingsPaths_;
+    QString documentsFolder_;
+    bool printers_ = true;
+    QFileDialog* openDialog1_ = nullptr;
+    QFileDialog* saveDialog1_ = nullptr;
     // Set while Enter moves the focus on: leaving the field then is part of that one edit.
     bool enterMovesFocus_ = false;
     // Set while the set is shown or the interlocks applied: a focus moved by them is no edit.

@@ -92,10 +92,15 @@ void TFormHlav::BuildCommands(QWidget* toolBarParent) {
     RetainSizeWhenHidden(toolBar_);
     auto* row = new QHBoxLayout(toolBar_);
     row->setContentsMargins(6, 4, 6, 4);
-    // Open, Save and Print take their places between New and Undo when their commands exist.
     const Command commands[] = {
         {"MenuNew", "SpeedButton6", menuFile, QKeySequence(Qt::CTRL | Qt::Key_N), NewIcon,
          [this] { MenuNewClick(); }},
+        {"MenuOpen", "SpeedButton5", menuFile, Qt::Key_F3, OpenIcon, [this] { MenuOpenClick(); },
+         true},
+        {"MenuSave", "SpeedButton7", menuFile, Qt::Key_F2, SaveIcon, [this] { MenuSaveClick(); },
+         true},
+        {"MenuPrint", "SpeedButtonPrint", menuFile, QKeySequence(Qt::CTRL | Qt::Key_P), PrintIcon,
+         [this] { SpeedButtonPrintClick(); }, true},
         {"MenuExit", nullptr, menuFile, {}, nullptr, [this] { MenuExitClick(); }, true},
         {"MenuAdvanceMinus", nullptr, menuTools, Qt::Key_F4, nullptr,
          [this] { BitBtnAdvMinusClick(); }},

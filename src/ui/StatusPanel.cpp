@@ -121,6 +121,13 @@ void StatusPanel::HideMessageAndGauge() {
     gauge_->hide();
 }
 
+void StatusPanel::PaintMessageWhite() {
+    QPalette palette = message_->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    message_->setPalette(palette);
+    message_->setAutoFillBackground(true);
+}
+
 void StatusPanel::ShowFileName(const QString& path) {
     fileName_->setText(path);
 }

@@ -40,6 +40,8 @@ class StatusPanel {
     void ApplyInterlocks(const params::InterlockState& state);
     // At start-up and after New the message and the gauge wait for the next transfer.
     void HideMessageAndGauge();
+    // The print command's time stamp stands on white on the printed sheet.
+    void PaintMessageWhite();
     // The parameter file the set on screen came from or went to; empty when there is none.
     void ShowFileName(const QString& path);
     QString FileName() const;

@@ -32,7 +32,7 @@ int main(int argc, char* argv[]) {
 
     trivox::ui::WindowOptions options;
     options.arguments = ports.rest;
-    options.port = ports.port.value_or(trivox::platform::PortChoice{});
+    options.port = ports.port;
     options.portDevices = ports.devices;
 
     try {

@@ -104,6 +104,15 @@ TEST_F(LinkControllerTest, RequestSentFromTheDrainIsRepeatedAtTheThirdTick) {
     EXPECT_EQ(link().AttemptCount(), 2);
 }
 
+TEST_F(LinkControllerTest, OnlyReadTellsTheHostToForgetTheFileName) {
+    link().StartVerify();
+    link().StartProgram();
+    link().StartProgramNow();
+    EXPECT_EQ(rig.host.fileNamesForgotten, 0);
+    link().StartRead();
+    EXPECT_EQ(rig.host.fileNamesForgotten, 1);
+}
+
 TEST_F(LinkControllerTest, ReadTakesBothPagesThenVerifies) {
     link().StartRead();
     EXPECT_EQ(status().MessageText, "Read:");

@@ -75,6 +75,7 @@ class RecordingHost : public link::LinkHost {
   public:
     void GatherControls() override { ++gathers; }
     void ShowParameterSet() override { ++shows; }
+    void ForgetFileName() override { ++fileNamesForgotten; }
     void ShowVersionMismatch(const std::string& text) override {
         boxes.push_back(text);
         if (insideBox) {
@@ -84,6 +85,7 @@ class RecordingHost : public link::LinkHost {
 
     int gathers = 0;
     int shows = 0;
+    int fileNamesForgotten = 0;
     std::vector<std::string> boxes;
     std::function<void()> insideBox; // runs while the box is open, as the event loop would
 };
@@ -104,7 +106,7 @@ inline std::vector<std::uint8_t> RequestKindsOf(const std::vector<protocol::Link
 
 // The identification page of a unit the tool works with.
 inline params::DeviceImage UnitImage(std::uint8_t formatVersion = params::kFormatVersion,
-                             std::uint8_t readPermitted = 1) {
+                                     std::uint8_t readPermitted = 1) {
     params::DeviceImage image;
     sim::FillUnitIdentification(image);
     params::LoadDefaults(image);
@@ -136,7 +138,8 @@ inline protocol::LinkFrame SavingFrame(std::uint16_t countdown) {
 
 // The controller with its collaborators, on a port of the test's choice.
 struct LinkRig {
-    explicit LinkRig(protocol::SerialPort& port) : controller(port, image, session, messages, monitor, host) {
+    explicit LinkRig(protocol::SerialPort& port)
+        : controller(port, image, session, messages, monitor, host) {
         messages.Apply(0);
         params::LoadDefaults(image);
     }

@@ -21,6 +21,7 @@ class QuietHost : public link::LinkHost {
   public:
     void GatherControls() override {}
     void ShowParameterSet() override {}
+    void ForgetFileName() override {}
     void ShowVersionMismatch(const std::string&) override { ++boxes; }
     int boxes = 0;
 };

@@ -39,6 +39,7 @@ class ComMenuTest : public ::testing::Test {
         options.deviceDirectory = devices.path();
         options.portDevices = std::move(pins);
         options.timerRunning = false;
+        options.settingsFolder = settings.path();
         window.reset(); // the port is free before the next window opens it
         window = std::make_unique<TFormHlav>(options);
         window->show();
@@ -66,6 +67,7 @@ class ComMenuTest : public ::testing::Test {
     }
 
     QTemporaryDir devices;
+    QTemporaryDir settings;
     PtyPair builtIn;
     PtyPair adapter;
     std::unique_ptr<TFormHlav> window;

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -97,22 +98,28 @@ struct ModalBoxCloser {
 
 class WindowTest : public ::testing::Test {
   protected:
+    // Without a port on the command line: the settings' port, port 1 on a first start.
     void MakeWindow(QStringList arguments = {}, bool simulated = false, bool timerRunning = false) {
-        platform::PortChoice port;
+        std::optional<platform::PortChoice> port;
         if (simulated) {
-            port.kind = platform::PortKind::VirtualUnit;
+            port.emplace().kind = platform::PortKind::VirtualUnit;
         }
         MakeWindowOn(port, std::move(arguments), timerRunning);
     }
 
     // The window as the command line's --port starts it.
-    void MakeWindowOn(const platform::PortChoice& port, QStringList arguments = {},
+    void MakeWindowOn(const std::optional<platform::PortChoice>& port, QStringList arguments = {},
                       bool timerRunning = false) {
         ui::WindowOptions options;
         options.arguments = std::move(arguments);
         options.port = port;
         options.ports = &ports;
         options.timerRunning = timerRunning;
+        // Each test has its own settings and documents: nothing of the user's, nothing of another
+        // test's.
+        options.settingsFolder = settingsFolder.filePath("config");
+        options.documentsFolder = settingsFolder.filePath("documents");
+        options.printers = false;
         window.reset(); // one window at a time holds the ports
         window = std::make_unique<ui::TFormHlav>(options);
         // Shortcuts and mouse clicks reach only a shown, active window.
@@ -149,6 +156,7 @@ class WindowTest : public ::testing::Test {
     // Shown on the window (not hidden by itself or a parent), whether or not it is on screen.
     bool Shown(const QString& name) const { return Find(name)->isVisibleTo(window.get()); }
 
+    QTemporaryDir settingsFolder;
     TestPorts ports;
     std::unique_ptr<ui::TFormHlav> window;
 };
