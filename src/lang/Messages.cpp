@@ -156,6 +156,10 @@ constexpr std::array<Row, MsgKeyCount> kRows{{
     {"Click to see what differs", "Klicken Sie, um die Unterschiede zu sehen",
      "Cliquez pour voir les différences",
      "Klikněte pro zobrazení rozdílů"}, // MsgShowDifferencesHint
+    {"The set on screen and the file are the same.",
+     "Der Parametersatz am Bildschirm und die Datei sind gleich.",
+     "Les paramètres à l'écran et le fichier sont identiques.",
+     "Parametry na obrazovce a v souboru jsou stejné."}, // MsgNoDifferences
 }};
 
 constexpr Row kOpenFileErrorBase = {"Open file error", "Fehler beim öffnen der Datei",

@@ -76,6 +76,7 @@ enum MsgKey : std::uint8_t {
     MsgVerifyDiffers,
     MsgReadCorrected,
     MsgShowDifferencesHint,
+    MsgNoDifferences,
     MsgKeyCount
 };
 

@@ -175,7 +175,7 @@ std::vector<FieldDifference> DifferingFields(const DeviceImage& first, const Dev
                 {field.caption, field.value, secondFields.at(i).value, field.bytes});
         }
     }
-    for (std::size_t index = 0; index < kImageSize; ++index) {
+    for (std::size_t index = kPageSize; index < kImageSize; ++index) {
         if (!shown.at(index) && differs(index)) {
             differences.push_back({WithNumber(MsgImageByte, index, language),
                                    Number(first[index]),

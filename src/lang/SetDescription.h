@@ -34,9 +34,10 @@ struct FieldDifference {
     std::vector<std::size_t> bytes;
 };
 
-// Every field whose bytes differ between the two sets: the settings, then all 15 curve points
-// (those beyond the number in use too: the unit holds them), then each byte no field shows, by
-// its number. Bytes listed in `ignored` do not count.
+// Every field of the parameter page whose bytes differ between the two sets: the settings, then
+// all 15 curve points (those beyond the number in use too: the unit holds them), then each byte
+// no field shows, by its number. Bytes listed in `ignored` do not count. The identification page
+// is not compared: no file holds it and no Verify compares it.
 std::vector<FieldDifference> DifferingFields(const params::DeviceImage& first,
                                              const params::DeviceImage& second,
                                              std::uint8_t language,

@@ -20,6 +20,7 @@ using namespace trivox::params;
 
 CurveEditorPanel::CurveEditorPanel(QWidget* parent) : QGroupBox(parent) {
     setObjectName("GroupBox6");
+    engineMark_.fill(Colour::Window);
     auto* grid = new QGridLayout(this);
     grid->setHorizontalSpacing(6);
     grid->setVerticalSpacing(4);
@@ -139,10 +140,25 @@ void CurveEditorPanel::SetAllPointsTicked(bool ticked) {
 }
 
 void CurveEditorPanel::ShowMark(const std::array<Colour, field::kCurvePoints>& colours) {
+    engineMark_ = colours;
+    auto colourOf = [&](std::size_t k, std::size_t imageByte) {
+        if (colours.at(k) != Colour::Window) {
+            return colours.at(k);
+        }
+        return differing_.at(imageByte) ? kDifferenceColour : Colour::Window;
+    };
     for (std::size_t k = 0; k < field::kCurvePoints; ++k) {
-        SetFieldColour(rpm_.at(k), colours.at(k));
-        SetFieldColour(advance_.at(k), colours.at(k));
+        SetFieldColour(rpm_.at(k), colourOf(k, field::RpmAdv(k)));
+        SetFieldColour(advance_.at(k), colourOf(k, field::Advance(k)));
     }
+}
+
+void CurveEditorPanel::MarkDifferences(const DifferingBytes& differing) {
+    differing_ = differing;
+    SetFieldColour(pointCount_,
+                   differing.at(field::PocetBodu) ? kDifferenceColour : Colour::Window);
+    SetFieldColour(baseAdvance_, differing.at(field::BaseAdv) ? kDifferenceColour : Colour::Window);
+    ShowMark(engineMark_);
 }
 
 } // namespace trivox::ui

@@ -10,6 +10,7 @@
 #include "params/Colour.h"
 #include "params/DeviceImage.h"
 #include "params/ParameterFields.h"
+#include "ui/DifferenceMarks.h"
 
 class QCheckBox;
 class QPushButton;
@@ -33,6 +34,8 @@ class CurveEditorPanel : public QGroupBox {
     void ApplyInterlocks(const params::InterlockState& state);
     // The colours of the points' fields: the point nearest the engine speed stands out.
     void ShowMark(const std::array<params::Colour, params::field::kCurvePoints>& colours);
+    // Fields whose bytes differ from another set stand out too, below the engine's mark.
+    void MarkDifferences(const DifferingBytes& differing);
     // "All": the advance buttons act on every point, not only on the one the engine runs at.
     bool AllPointsTicked() const;
     void SetAllPointsTicked(bool ticked);
@@ -59,6 +62,8 @@ class CurveEditorPanel : public QGroupBox {
     QCheckBox* all_ = nullptr;
     QPushButton* advanceMinus_ = nullptr;
     QPushButton* advancePlus_ = nullptr;
+    DifferingBytes differing_{};
+    std::array<params::Colour, params::field::kCurvePoints> engineMark_{};
 };
 
 } // namespace trivox::ui

@@ -13,7 +13,9 @@
 
 #include "files/SettingsFile.h"
 #include "lang/Messages.h"
+#include "lang/SetDescription.h"
 #include "link/LinkHost.h"
+#include "link/LinkStatus.h"
 #include "params/Colour.h"
 #include "params/DeviceImage.h"
 #include "params/History.h"
@@ -47,6 +49,7 @@ struct ChosenPort;
 namespace trivox::ui {
 
 class CurveEditorPanel;
+class DifferencesDialog;
 class MonitorPanel;
 class PortMenu;
 class SettingsPanel;
@@ -114,6 +117,8 @@ class TFormHlav : public QMainWindow, public link::LinkHost {
     const QString& CurrentFilePath() const { return currentFilePath_; }
     const platform::SettingsPaths& SettingsLocation() const { return settingsPaths_; }
     bool UsesSimulatedUnit() const { return simulated_; }
+    // What differs, after a failed Verify or a comparison with a file; nullptr before the first.
+    DifferencesDialog* DifferencesWindow() const { return differencesDialog_; }
 
     // The curve control arrays, index = curve point − 1.
     const std::array<StepSpinBox*, params::field::kCurvePoints>& RpmUpDowns() const;
@@ -123,6 +128,7 @@ class TFormHlav : public QMainWindow, public link::LinkHost {
     void MenuNewClick();
     void MenuOpenClick();
     void MenuSaveClick();
+    void MenuCompareClick();
     void SpeedButtonPrintClick();
     void SpeedButtonZpetClick();  // undo
     void SpeedButtonZnovuClick(); // redo
@@ -160,6 +166,13 @@ class TFormHlav : public QMainWindow, public link::LinkHost {
     platform::ChosenPort PortFromSettings();
     // Parameter files (MainWindowFiles.cpp).
     void OpenParameterFile();
+    struct ChosenFile {
+        QString path;
+        QByteArray bytes;
+    };
+    // Asks for a parameter file and reads it; nothing when the user cancelled or the file could
+    // not be read or is of another version (each said in a box).
+    std::optional<ChosenFile> ChooseParameterFile();
     QFileDialog* FileDialog(bool save);
     void TakeFilePath(const QString& path);
 
@@ -169,6 +182,14 @@ class TFormHlav : public QMainWindow, public link::LinkHost {
     void OnPortLost(const QString& device, const QString& reason);
 
     void ShowLinkStatus();
+
+    // What differs (MainWindowDifferences.cpp).
+    void OfferVerifyDifferences();
+    void ShowVerifyDifferences();
+    void ShowDifferences(const QString& introduction, lang::MsgKey secondColumn,
+                         const std::vector<lang::FieldDifference>& differences);
+    void MarkDifferences(const std::vector<lang::FieldDifference>& differences);
+    void GatherInto(params::DeviceImage& image);
 
     // Editing.
     void ConnectEditing();
@@ -224,6 +245,11 @@ class TFormHlav : public QMainWindow, public link::LinkHost {
     QAction* menuZnovu_ = nullptr;
     QWidget* speedButtonZpet_ = nullptr;
     QWidget* speedButtonZnovu_ = nullptr;
+    DifferencesDialog* differencesDialog_ = nullptr;
+    // The differences of the last failed Verify, and the tick its transfer started in.
+    std::vector<lang::FieldDifference> verifyDifferences_;
+    link::TransferKind verifyDifferencesKind_ = link::TransferKind::None;
+    std::optional<std::uint64_t> differencesOfferedFor_;
 };
 
 } // namespace trivox::ui

@@ -39,6 +39,7 @@ void TFormHlav::RecordSnapshot() {
     const bool changed = history_.RecordSnapshot(image_);
     if (changed) {
         UpdateHistoryButtons();
+        MarkDifferences({}); // marked against a set that is not on screen any more
     }
     ProgramAfterChange(changed);
 }

@@ -32,6 +32,10 @@ bool IsOtherThanARegularFile(const QString& path) {
     return info.exists() && !info.isFile();
 }
 
+std::string_view ContentOf(const QByteArray& bytes) {
+    return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
+}
+
 } // namespace
 
 QFileDialog* TFormHlav::FileDialog(bool save) {
@@ -97,10 +101,10 @@ void TFormHlav::MenuOpenClick() {
     status_->HideMessageAndGauge();
 }
 
-void TFormHlav::OpenParameterFile() {
+std::optional<TFormHlav::ChosenFile> TFormHlav::ChooseParameterFile() {
     QFileDialog* dialog = FileDialog(false);
     if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) {
-        return;
+        return std::nullopt;
     }
     const QString path = dialog->selectedFiles().constFirst();
     FileReadResult read;
@@ -114,17 +118,25 @@ void TFormHlav::OpenParameterFile() {
                         QMessageBox::Ok, this);
         box.setInformativeText(path + "\n" + read.reason);
         box.exec();
+        return std::nullopt;
+    }
+    DeviceImage probe;
+    if (!ReadParameterFileWithReport(ContentOf(read.bytes), probe).versionFound) {
+        QMessageBox::warning(this, windowTitle(), Message(MsgFileVersionMismatch));
+        return std::nullopt;
+    }
+    return ChosenFile{path, read.bytes};
+}
+
+void TFormHlav::OpenParameterFile() {
+    const std::optional<ChosenFile> chosen = ChooseParameterFile();
+    if (!chosen) {
         return;
     }
-
-    const std::string_view content(read.bytes.constData(),
-                                   static_cast<std::size_t>(read.bytes.size()));
+    const QString& path = chosen->path;
+    const std::string_view content = ContentOf(chosen->bytes);
     DeviceImage fromFile = image_;
     const ParameterFileReport report = ReadParameterFileWithReport(content, fromFile);
-    if (!report.versionFound) {
-        QMessageBox::warning(this, windowTitle(), Message(MsgFileVersionMismatch));
-        return;
-    }
 
     // What the reader reduced, and what lies outside the controls after normalising, before the
     // set changes: the controls then hold the nearest values they can show.

@@ -105,6 +105,7 @@ void TFormHlav::ShowLinkStatus() {
     if (status.VersionLabelForcedHidden) {
         monitorPanel_->HideVersionWarning();
     }
+    OfferVerifyDifferences();
 }
 
 } // namespace trivox::ui

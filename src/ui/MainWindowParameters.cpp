@@ -18,14 +18,19 @@ namespace trivox::ui {
 using namespace trivox::params;
 
 void TFormHlav::GatherControls() {
-    settings_->Gather(image_);
-    curveEditor_->Gather(image_);
+    GatherInto(image_);
+}
+
+void TFormHlav::GatherInto(DeviceImage& image) {
+    settings_->Gather(image);
+    curveEditor_->Gather(image);
 }
 
 void TFormHlav::ShowParameterSet() {
     const QScopedValueRollback showing(settingControls_, true);
     settings_->Show(image_);
     curveEditor_->Show(image_);
+    MarkDifferences({}); // the set on screen is another now
     ApplyInterlocks();
 }
 

@@ -224,6 +224,39 @@ void SettingsPanel::Gather(DeviceImage& image) {
     image[field::RevOutLedRazeni] = reverseShiftLight_->isChecked() ? 1 : 0;
 }
 
+void SettingsPanel::MarkDifferences(const DifferingBytes& differing) {
+    const std::pair<StepSpinBox*, std::size_t> fields[] = {
+        {startLimiter_, field::Omez1},
+        {limiter_, field::Omez2},
+        {retard_, field::Retard},
+        {clutchTime_, field::Clutch1},
+        {clutchPause_, field::Clutch2},
+        {tachometerPulses_, field::RpmPulsu},
+        {tachometerCorrection_, field::RpmKorekce},
+        {shiftLight_, field::LedRazeni},
+    };
+    for (const auto& [spinner, imageByte] : fields) {
+        SetFieldColour(spinner, differing.at(imageByte) ? kDifferenceColour : Colour::Window);
+    }
+    // The red of a ticked "No Reading" belongs to the interlocks and stays.
+    const bool noReadingRed = noReading_->isChecked();
+    const std::pair<QWidget*, std::size_t> choices[] = {
+        {bike_, field::Bike},
+        {ignitions_, field::PocPalcu},
+        {polarity_, field::Polarita},
+        {input1_, field::Input1},
+        {input2_, field::Input2},
+        {reverseShiftLight_, field::RevOutLedRazeni},
+        {noReadingRed ? nullptr : noReading_, field::ZakazCteni},
+    };
+    for (const auto& [control, imageByte] : choices) {
+        if (control != nullptr) {
+            SetBackground(control,
+                          differing.at(imageByte) ? kDifferenceColour : Colour::ButtonFace);
+        }
+    }
+}
+
 bool SettingsPanel::ProgramAfterChangeTicked() const {
     return programAfterChange_->isChecked();
 }

@@ -9,6 +9,7 @@
 #include <cstddef>
 
 #include "params/DeviceImage.h"
+#include "ui/DifferenceMarks.h"
 
 class QComboBox;
 class QLabel;
@@ -43,6 +44,8 @@ class SettingsPanel : public QObject {
     void ApplyInterlocks(const params::InterlockState& state);
     // Not part of the set, but an input of the interlocks.
     bool ProgramAfterChangeTicked() const;
+    // Controls whose bytes differ from another set stand out.
+    void MarkDifferences(const DifferingBytes& differing);
     // After the language has filled the lists: the dropped-down list as wide as its longest item.
     void FitListsToItems();
 

@@ -1,5 +1,6 @@
 #include "ui/StatusPanel.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
@@ -13,6 +14,27 @@
 #include "ui/WidgetStyle.h"
 
 namespace trivox::ui {
+
+namespace {
+
+// Hands a click on the message to the panel's offer, when there is one.
+class MessageClickFilter : public QObject {
+  public:
+    MessageClickFilter(StatusPanel* panel, QObject* parent) : QObject(parent), panel_(panel) {}
+
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonRelease && panel_->OffersMore()) {
+            panel_->ClickMessage();
+            return true;
+        }
+        return false;
+    }
+
+  private:
+    StatusPanel* panel_;
+};
+
+} // namespace
 
 using namespace trivox::params;
 using namespace trivox::link;
@@ -47,6 +69,7 @@ void StatusPanel::BuildArea(QLabel* programCount, QWidget* parent) {
     message_->setContentsMargins(2, 0, 2, 0);
     // A long warning wraps within the column instead of widening the window.
     message_->setWordWrap(true);
+    message_->installEventFilter(new MessageClickFilter(this, message_));
     gauge_ = new QProgressBar(area_);
     gauge_->setObjectName("CGaugeProgram");
     gauge_->setRange(0, kGaugeMaximum);
@@ -134,6 +157,29 @@ void StatusPanel::ShowFileName(const QString& path) {
 
 QString StatusPanel::FileName() const {
     return fileName_->text();
+}
+
+void StatusPanel::OfferMoreOnClick(const QString& hint, std::function<void()> onClick) {
+    onMessageClick_ = std::move(onClick);
+    message_->setCursor(Qt::PointingHandCursor);
+    message_->setToolTip(hint);
+}
+
+void StatusPanel::WithdrawOffer() {
+    if (!onMessageClick_) {
+        return;
+    }
+    onMessageClick_ = nullptr;
+    message_->unsetCursor();
+    message_->setToolTip(QString());
+}
+
+void StatusPanel::ClickMessage() {
+    if (onMessageClick_) {
+        // A copy: the handler may withdraw the offer while it runs.
+        const std::function<void()> handler = onMessageClick_;
+        handler();
+    }
 }
 
 bool StatusPanel::UnitSilent() const {

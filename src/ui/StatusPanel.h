@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <array>
+#include <functional>
 
 class QLabel;
 class QProgressBar;
@@ -47,6 +48,12 @@ class StatusPanel {
     QString FileName() const;
     // The connection indicator shows: the unit has not answered lately.
     bool UnitSilent() const;
+    // The message offers more on a click (what differs after a failed Verify): a pointing hand,
+    // `hint` as its tool-tip, and `onClick` when it is clicked.
+    void OfferMoreOnClick(const QString& hint, std::function<void()> onClick);
+    void WithdrawOffer();
+    void ClickMessage();
+    bool OffersMore() const { return static_cast<bool>(onMessageClick_); }
 
   private:
     void BuildIndicator(QWidget* parent);
@@ -58,6 +65,7 @@ class StatusPanel {
     QProgressBar* gauge_ = nullptr;
     std::array<QLabel*, 3> identification_{};
     QLabel* fileName_ = nullptr;
+    std::function<void()> onMessageClick_;
     LogoWidget* logo_ = nullptr;
 };
 

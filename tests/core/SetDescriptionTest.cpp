@@ -48,10 +48,10 @@ TEST(SetDescription, DifferingFieldsNameEachFieldWithBothValuesInUserUnits) {
          {{field::Advance(11), 33}},
          1,
          {{"Punkt 12 Vorzündung [°]", "10", "33", {field::Advance(11)}}}},
-        {"a byte no field shows, and page 0",
+        {"a byte no field shows; the identification page is not compared",
          {{58, 7}, {3, 45}},
          0,
-         {{"Byte 3", "0", "45", {3}}, {"Byte 58", "0", "7", {58}}}},
+         {{"Byte 58", "0", "7", {58}}}},
         {"an ignored byte", {{field::ZakazCteni, 1}}, 0, {}},
     };
     for (const Case& c : cases) {
