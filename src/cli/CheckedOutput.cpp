@@ -37,6 +37,11 @@ CheckedOutput& StandardOutput() {
     return output;
 }
 
+CheckedOutput& StandardErrorOutput() {
+    static CheckedOutput output(stderr);
+    return output;
+}
+
 void PrintError(const std::string& text) {
     std::fprintf(stderr, "%s\n", text.c_str());
 }

@@ -32,6 +32,8 @@ class CheckedOutput {
 
 // The process's standard output.
 CheckedOutput& StandardOutput();
+// Standard error, for progress that must not mix with a command's output.
+CheckedOutput& StandardErrorOutput();
 
 // One line on standard error: a command's messages and findings. Its own failure has nowhere to
 // be told.

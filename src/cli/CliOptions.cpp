@@ -22,13 +22,14 @@ struct CommandName {
     Command command;
 };
 
-constexpr std::array<CommandName, 6> kCommands{{
+constexpr std::array<CommandName, 7> kCommands{{
     {"read", Command::Read},
     {"verify", Command::Verify},
     {"program", Command::Program},
     {"monitor", Command::Monitor},
     {"show", Command::Show},
     {"normalise", Command::Normalise},
+    {"diff", Command::Diff},
 }};
 
 bool NeedsPort(Command command) {
@@ -216,9 +217,12 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
         result.error = "--port is needed: " + PortChoiceForms();
     } else if (port && !port->error.empty()) {
         result.error = port->error;
-    } else if (NeedsFile(command) && positional.size() != 1) {
+    } else if (command == Command::Diff && positional.size() != (port ? 1U : 2U)) {
+        result.error = port ? "diff with --port compares one parameter file with the unit"
+                            : "diff compares two parameter files, or one with --port";
+    } else if (command != Command::Diff && NeedsFile(command) && positional.size() != 1) {
         result.error = "one parameter file is needed";
-    } else if (!NeedsFile(command) && !positional.empty()) {
+    } else if (!NeedsFile(command) && command != Command::Diff && !positional.empty()) {
         result.error = "unexpected argument " + positional.front();
     } else if (!options.output.empty() && !TakesOutput(command)) {
         result.error = "-o goes with read and normalise only";
@@ -232,8 +236,11 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
                command != Command::Verify) {
         result.error = "--keep-unknown-bytes goes with program and verify only";
     }
-    if (NeedsFile(command) && positional.size() == 1) {
+    if ((NeedsFile(command) || command == Command::Diff) && !positional.empty()) {
         options.file = positional.front();
+        if (positional.size() > 1) {
+            options.secondFile = positional.at(1);
+        }
     }
     return result;
 }
@@ -304,6 +311,18 @@ std::string UsageText(Command command) {
                "own layout (to standard output without -o). Lists on standard error what show\n"
                "lists.\n" +
                common;
+    case Command::Diff:
+        return "Usage: trivox-cli diff A.ign B.ign\n"
+               "       trivox-cli diff A.ign --port P\n"
+               "Compares two parameter files, or a file with the unit (read as read reads it), "
+               "and\n"
+               "prints one line for each field that differs: the field, its value in A, its value\n"
+               "in B (or in the unit). Each file is taken as the window opens it; the bytes only\n"
+               "the unit knows (57, 58, 69) are not compared. A unit whose set the tool would\n"
+               "have to correct is compared as it holds it.\n"
+               "Exit status: 0 no difference, 1 the sets differ, 2 usage or file error, 3 the\n"
+               "port could not be opened or the unit could not be read.\n" +
+               port + common;
     case Command::None:
         break;
     }
@@ -315,6 +334,7 @@ std::string UsageText(Command command) {
            "  monitor    print the unit's live data\n"
            "  show       print a parameter file\n"
            "  normalise  rewrite a parameter file in the tool's own layout\n"
+           "  diff       the fields that differ between two files, or a file and the unit\n"
            "  help       this text, or with a command that command's\n"
            "trivox-cli COMMAND --help (or trivox-cli help COMMAND) describes a command.\n"
            "Exit status: 0 success, 1 the transfer failed, 2 usage or file error (standard\n"

@@ -10,13 +10,14 @@
 
 namespace trivox::cli {
 
-enum class Command { None, Read, Verify, Program, Monitor, Show, Normalise };
+enum class Command { None, Read, Verify, Program, Monitor, Show, Normalise, Diff };
 
 struct CliOptions {
     Command command = Command::None;
     std::optional<platform::PortChoice> port; // --port
     std::string output;                       // -o / --output
-    std::string file; // the parameter file of verify, program, show, normalise
+    std::string file;       // the parameter file of verify, program, show, normalise, diff
+    std::string secondFile; // diff without --port: the file compared with the first
     std::uint8_t language = 0;
     std::optional<long> count; // monitor --count
     bool csv = false;

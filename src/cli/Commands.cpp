@@ -36,10 +36,6 @@ using namespace trivox::platform;
 
 namespace {
 
-bool StandardOutputIsTerminal() {
-    return isatty(STDOUT_FILENO) == 1;
-}
-
 // Writes bytes to the file at path, or to standard output when no path was given.
 int WriteOutput(const std::string& path, const std::string& bytes) {
     if (path.empty()) {
@@ -61,9 +57,14 @@ std::string NoConnectionText(std::uint8_t language) {
     return text != nullptr ? *text : "No connection with PC";
 }
 
+// Where a transfer's progress goes: standard output, or standard error for a command whose
+// standard output is its result alone.
+enum class Progress : std::uint8_t { ToOutput, ToError };
+
 // Runs one transfer to its end and turns its outcome into an exit status. savingStallSeconds
 // bounds how long a verified Program waits while the unit's saving countdown does not move.
-int RunTransfer(LinkSession& link, TransferKind kind, double savingStallSeconds) {
+int RunTransfer(LinkSession& link, TransferKind kind, double savingStallSeconds,
+                Progress progress = Progress::ToOutput) {
     LinkController& controller = link.Controller();
     controller.SetSavingStallTicks(
         static_cast<std::uint32_t>(std::ceil(savingStallSeconds * 1000.0 / kTickMs)));
@@ -81,7 +82,9 @@ int RunTransfer(LinkSession& link, TransferKind kind, double savingStallSeconds)
         return kExitUsageOrFile;
     }
 
-    StatusPrinter printer(StandardOutput(), StandardOutputIsTerminal());
+    const bool toOutput = progress == Progress::ToOutput;
+    StatusPrinter printer(toOutput ? StandardOutput() : StandardErrorOutput(),
+                          isatty(toOutput ? STDOUT_FILENO : STDERR_FILENO) == 1);
     printer.Update(controller.Status());
     TransferOutcome outcome = TransferOutcome::Running;
     // Every transfer ends: a verified Program ends with the storing phase's outcome (stored, the
@@ -156,10 +159,11 @@ struct UnitSetResult {
 // The unit's own image, read as the read command reads it (its read permission and version
 // checked, page 1 verified), for a file to be laid over: the bytes only the unit knows (57, 58,
 // 69) and those a file does not name must go back as the unit holds them.
-UnitSetResult ReadUnitsSet(LinkSession& link, double savingStallSeconds) {
+UnitSetResult ReadUnitsSet(LinkSession& link, double savingStallSeconds,
+                           Progress progress = Progress::ToOutput) {
     UnitSetResult result;
     LoadDefaults(link.Image());
-    result.status = RunTransfer(link, TransferKind::Read, savingStallSeconds);
+    result.status = RunTransfer(link, TransferKind::Read, savingStallSeconds, progress);
     if (link.Controller().LastTransfer().Outcome == TransferOutcome::ReadNotPermitted) {
         PrintError("The unit refuses reading, so the bytes the file does not hold (57, 58, 69 and "
                    "the lines it lacks) cannot keep the unit's values. --keep-unknown-bytes=zero "
@@ -258,8 +262,8 @@ int MonitorUnit(const CliOptions& options) {
 }
 
 // The file over the default set, as the window opens it, with what the reader found.
-std::optional<DeviceImage> OpenedFile(const CliOptions& options) {
-    const ParameterFileInput file = ReadParameterFileInput(options.file, options.language);
+std::optional<DeviceImage> OpenedFile(const std::string& path, std::uint8_t language) {
+    const ParameterFileInput file = ReadParameterFileInput(path, language);
     if (file.status != kExitSuccess) {
         return std::nullopt;
     }
@@ -272,7 +276,7 @@ std::optional<DeviceImage> OpenedFile(const CliOptions& options) {
 }
 
 int Show(const CliOptions& options) {
-    const std::optional<DeviceImage> image = OpenedFile(options);
+    const std::optional<DeviceImage> image = OpenedFile(options.file, options.language);
     if (!image) {
         return kExitUsageOrFile;
     }
@@ -281,11 +285,61 @@ int Show(const CliOptions& options) {
 }
 
 int Normalise(const CliOptions& options) {
-    const std::optional<DeviceImage> image = OpenedFile(options);
+    const std::optional<DeviceImage> image = OpenedFile(options.file, options.language);
     if (!image) {
         return kExitUsageOrFile;
     }
     return WriteOutput(options.output, WriteParameterFile(*image));
+}
+
+// The set the unit holds, as a Read takes it; a set the tool would have to correct (its
+// verification then fails) as the unit holds it.
+std::optional<DeviceImage> UnitsSetAsHeld(const CliOptions& options) {
+    const std::unique_ptr<LinkSession> session = OpenSession(options);
+    if (!session) {
+        return std::nullopt;
+    }
+    const UnitSetResult unit =
+        ReadUnitsSet(*session, options.savingStallSeconds, Progress::ToError);
+    const TransferReport& report = session->Controller().LastTransfer();
+    if (unit.status == kExitSuccess) {
+        return unit.image;
+    }
+    if (report.Kind == TransferKind::Read && report.Outcome == TransferOutcome::VerifyFailed &&
+        report.UnitSetKnown) {
+        return report.UnitSet;
+    }
+    return std::nullopt;
+}
+
+int Diff(const CliOptions& options) {
+    std::optional<DeviceImage> first = OpenedFile(options.file, options.language);
+    if (!first) {
+        return kExitUsageOrFile;
+    }
+    std::optional<DeviceImage> second;
+    if (options.port) {
+        second = UnitsSetAsHeld(options);
+        if (!second) {
+            return kExitPortError;
+        }
+    } else {
+        second = OpenedFile(options.secondFile, options.language);
+        if (!second) {
+            return kExitUsageOrFile;
+        }
+        // The window normalises a file it opens; the unit holds what it was sent.
+        Session session;
+        NormaliseParameterSet(*second, session);
+    }
+    Session session;
+    NormaliseParameterSet(*first, session);
+    const std::vector<FieldDifference> differences =
+        DifferingFields(*first, *second, options.language, field::kUnitOwned);
+    if (!StandardOutput().Write(FormatDifferences(differences)) || !StandardOutput().Flush()) {
+        return kExitUsageOrFile;
+    }
+    return differences.empty() ? kExitSuccess : kExitTransferFailed;
 }
 
 } // namespace
@@ -304,6 +358,8 @@ int RunCommand(const CliOptions& options) {
         return Show(options);
     case Command::Normalise:
         return Normalise(options);
+    case Command::Diff:
+        return Diff(options);
     case Command::None:
         break;
     }

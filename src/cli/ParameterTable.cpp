@@ -50,4 +50,14 @@ std::string FormatParameterTable(const DeviceImage& image, std::uint8_t language
     return out.str();
 }
 
+std::string FormatDifferences(const std::vector<FieldDifference>& differences) {
+    constexpr std::size_t kWidth = 42;
+    std::string out;
+    for (const FieldDifference& difference : differences) {
+        out += Padded(difference.caption, kWidth) + difference.first + " -> " + difference.second +
+               "\n";
+    }
+    return out;
+}
+
 } // namespace trivox::cli

@@ -245,6 +245,53 @@ TEST_F(CliOnFiles, ShowAndNormaliseReadTheFileOntoTheDefaults) {
     EXPECT_EQ(toStdout.out.toStdString(), WriteParameterFile(expected));
 }
 
+TEST_F(CliOnFiles, DiffPrintsALinePerDifferingFieldAndExitsByTheResult) {
+    DeviceImage defaults;
+    LoadDefaults(defaults);
+    const QString same = FilePath("same.ign");
+    ASSERT_TRUE(WriteFile(same, QByteArray::fromStdString(WriteParameterFile(defaults))));
+    const QString changed = ChangedParameterFile();
+    // Taken as the window opens it: a start limiter above the limiter is no difference once
+    // normalised.
+    const QString untidy = FilePath("untidy.ign");
+    ASSERT_TRUE(WriteFile(untidy, "KELVATRO_KEY 46\nLIMITER 160 150 6\n"));
+    const QString limiterAtLimit = FilePath("limiter.ign");
+    ASSERT_TRUE(WriteFile(limiterAtLimit, "KELVATRO_KEY 46\nLIMITER 150 150 6\n"));
+
+    struct Case {
+        QStringList arguments;
+        int exitCode;
+        QString out;
+    };
+    const Case cases[] = {
+        {{"diff", same, same}, 0, ""},
+        {{"diff", untidy, limiterAtLimit}, 0, ""},
+        {{"diff", same, changed},
+         1,
+         "Base advance [°]                          10 -> 17\n"
+         "Point 1 Advance [°]                       10 -> 23\n"},
+        {{"diff", same, changed, "--lang", "DEUTSCH"},
+         1,
+         "Grundvorzündung [°]                       10 -> 17\n"
+         "Punkt 1 Vorzündung [°]                    10 -> 23\n"},
+        {{"diff", same, FilePath("missing.ign")}, 2, ""},
+        {{"diff", same}, 2, ""},
+        {{"diff", same, changed, "--port", "sim"}, 2, ""},
+        {{"diff", same, "--port", "sim"}, 0, ""},
+        {{"diff", changed, "--port", "sim"},
+         1,
+         "Base advance [°]                          17 -> 10\n"
+         "Point 1 Advance [°]                       23 -> 10\n"},
+        {{"diff", same, "--port", "sim:silent"}, 3, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        const CliRun run = RunCli(c.arguments);
+        EXPECT_EQ(run.exitCode, c.exitCode) << run.err.toStdString();
+        EXPECT_EQ(run.out, c.out) << "the transfer's progress goes to standard error";
+    }
+}
+
 TEST(CliConventions, HelpAndVersionPrintAndEnd) {
     struct Case {
         QStringList arguments;
