@@ -160,6 +160,12 @@ constexpr std::array<Row, MsgKeyCount> kRows{{
      "Der Parametersatz am Bildschirm und die Datei sind gleich.",
      "Les paramètres à l'écran et le fichier sont identiques.",
      "Parametry na obrazovce a v souboru jsou stejné."}, // MsgNoDifferences
+    {"The backup of the unit's set could not be written; transfers go on without it.",
+     "Die Sicherung des Parametersatzes der Zündung konnte nicht geschrieben werden; die "
+     "Übertragungen gehen ohne sie weiter.",
+     "La sauvegarde des paramètres du boîtier n'a pas pu être écrite ; les transferts continuent "
+     "sans elle.",
+     "Zálohu parametrů zapalování nelze zapsat; přenosy pokračují bez ní."}, // MsgBackupFailed
 }};
 
 constexpr Row kOpenFileErrorBase = {"Open file error", "Fehler beim öffnen der Datei",

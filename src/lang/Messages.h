@@ -77,6 +77,7 @@ enum MsgKey : std::uint8_t {
     MsgReadCorrected,
     MsgShowDifferencesHint,
     MsgNoDifferences,
+    MsgBackupFailed,
     MsgKeyCount
 };
 

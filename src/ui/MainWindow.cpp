@@ -11,6 +11,7 @@
 #include "link/LinkController.h"
 #include "monitor/Monitor.h"
 #include "params/ParameterSet.h"
+#include "platform/BackupFolder.h"
 #include "platform/PortProvider.h"
 #include "platform/SystemPorts.h"
 #include "ui/CurveEditorPanel.h"
@@ -32,6 +33,8 @@ TFormHlav::TFormHlav(const WindowOptions& options, QWidget* parent) : QMainWindo
     ports_ = options.ports;
     settingsPaths_ = SettingsPathsIn(options.settingsFolder);
     documentsFolder_ = options.documentsFolder;
+    backups_ = std::make_unique<BackupFolder>(
+        options.backupFolder.isEmpty() ? DefaultBackupFolder() : options.backupFolder);
     printers_ = options.printers;
     if (ports_ == nullptr) {
         auto systemPorts = std::make_unique<SystemPorts>(&messages_, options.deviceDirectory);

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 
+#include "files/Backups.h"
 #include "files/SettingsFile.h"
 #include "lang/Messages.h"
 #include "lang/SetDescription.h"
@@ -44,7 +45,8 @@ class PortProvider;
 }
 namespace trivox::platform {
 struct ChosenPort;
-}
+class BackupFolder;
+} // namespace trivox::platform
 
 namespace trivox::ui {
 
@@ -76,9 +78,15 @@ struct WindowOptions {
     // Where the printed sheet goes as a PDF when there is no printer; empty: the user's
     // documents folder.
     QString documentsFolder;
+    // Where the automatic backups of what the unit held go; empty: the folder "backups" in the
+    // user's data folder of the tool.
+    QString backupFolder;
     // false: print as on a computer without a printer.
     bool printers = true;
 };
+
+// Where the automatic backups go unless the options name a folder.
+QString DefaultBackupFolder();
 
 class TFormHlav : public QMainWindow, public link::LinkHost {
     Q_OBJECT
@@ -129,6 +137,7 @@ class TFormHlav : public QMainWindow, public link::LinkHost {
     void MenuOpenClick();
     void MenuSaveClick();
     void MenuCompareClick();
+    void MenuOpenBackupClick();
     void SpeedButtonPrintClick();
     void SpeedButtonZpetClick();  // undo
     void SpeedButtonZnovuClick(); // redo
@@ -165,14 +174,15 @@ class TFormHlav : public QMainWindow, public link::LinkHost {
     void MoveOntoAScreen();
     platform::ChosenPort PortFromSettings();
     // Parameter files (MainWindowFiles.cpp).
-    void OpenParameterFile();
+    // From `folder` when given, else from the last file's place.
+    void OpenParameterFile(const QString& folder = {});
     struct ChosenFile {
         QString path;
         QByteArray bytes;
     };
     // Asks for a parameter file and reads it; nothing when the user cancelled or the file could
     // not be read or is of another version (each said in a box).
-    std::optional<ChosenFile> ChooseParameterFile();
+    std::optional<ChosenFile> ChooseParameterFile(const QString& folder = {});
     QFileDialog* FileDialog(bool save);
     void TakeFilePath(const QString& path);
 
@@ -182,6 +192,10 @@ class TFormHlav : public QMainWindow, public link::LinkHost {
     void OnPortLost(const QString& device, const QString& reason);
 
     void ShowLinkStatus();
+
+    // Backups of what the unit held (MainWindowBackups.cpp).
+    void KeepBackups();
+    void WriteBackup(const params::DeviceImage& image, files::BackupKind kind);
 
     // What differs (MainWindowDifferences.cpp).
     void OfferVerifyDifferences();
@@ -218,6 +232,14 @@ class TFormHlav : public QMainWindow, public link::LinkHost {
     QString savedComDevice_; // the device the settings' port number meant at the last close
     platform::SettingsPaths settingsPaths_;
     QString documentsFolder_;
+    std::unique_ptr<platform::BackupFolder> backups_;
+    // The set the unit on this port is known to hold (after a Read, Verify or Program that ended
+    // well), for the backup before the next Program replaces it.
+    std::optional<params::DeviceImage> unitHolds_;
+    std::optional<params::DeviceImage> lastBackup_;
+    std::uint64_t unitHoldsSince_ = 0;                // the end tick of the transfer that told it
+    std::optional<std::uint64_t> programBackedUpFor_; // the start tick of that Program
+    bool backupFailureShown_ = false;
     bool printers_ = true;
     QFileDialog* openDialog1_ = nullptr;
     QFileDialog* saveDialog1_ = nullptr;

@@ -101,8 +101,11 @@ void TFormHlav::MenuOpenClick() {
     status_->HideMessageAndGauge();
 }
 
-std::optional<TFormHlav::ChosenFile> TFormHlav::ChooseParameterFile() {
+std::optional<TFormHlav::ChosenFile> TFormHlav::ChooseParameterFile(const QString& folder) {
     QFileDialog* dialog = FileDialog(false);
+    if (!folder.isEmpty()) {
+        dialog->setDirectory(folder);
+    }
     if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) {
         return std::nullopt;
     }
@@ -128,8 +131,8 @@ std::optional<TFormHlav::ChosenFile> TFormHlav::ChooseParameterFile() {
     return ChosenFile{path, read.bytes};
 }
 
-void TFormHlav::OpenParameterFile() {
-    const std::optional<ChosenFile> chosen = ChooseParameterFile();
+void TFormHlav::OpenParameterFile(const QString& folder) {
+    const std::optional<ChosenFile> chosen = ChooseParameterFile(folder);
     if (!chosen) {
         return;
     }

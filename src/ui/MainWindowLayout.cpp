@@ -97,6 +97,7 @@ void TFormHlav::BuildCommands(QWidget* toolBarParent) {
          [this] { MenuNewClick(); }},
         {"MenuOpen", "SpeedButton5", menuFile, Qt::Key_F3, OpenIcon, [this] { MenuOpenClick(); },
          true},
+        {"MenuOpenBackup", nullptr, menuFile, {}, nullptr, [this] { MenuOpenBackupClick(); }},
         {"MenuCompare", nullptr, menuFile, {}, nullptr, [this] { MenuCompareClick(); }},
         {"MenuSave", "SpeedButton7", menuFile, Qt::Key_F2, SaveIcon, [this] { MenuSaveClick(); },
          true},

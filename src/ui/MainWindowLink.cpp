@@ -88,6 +88,7 @@ void TFormHlav::OpenPort(const ChosenPort& chosen) {
 
 void TFormHlav::ClosePort() {
     port_.Close();
+    unitHolds_.reset();        // what the next port leads to is not known
     controller_->ForgetUnit(); // the next port may lead to another unit
 }
 
@@ -106,6 +107,7 @@ void TFormHlav::ShowLinkStatus() {
         monitorPanel_->HideVersionWarning();
     }
     OfferVerifyDifferences();
+    KeepBackups();
 }
 
 } // namespace trivox::ui

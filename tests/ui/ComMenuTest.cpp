@@ -40,6 +40,7 @@ class ComMenuTest : public ::testing::Test {
         options.portDevices = std::move(pins);
         options.timerRunning = false;
         options.settingsFolder = settings.path();
+        options.backupFolder = settings.filePath("backups");
         window.reset(); // the port is free before the next window opens it
         window = std::make_unique<TFormHlav>(options);
         window->show();

@@ -119,6 +119,7 @@ class WindowTest : public ::testing::Test {
         // test's.
         options.settingsFolder = settingsFolder.filePath("config");
         options.documentsFolder = settingsFolder.filePath("documents");
+        options.backupFolder = settingsFolder.filePath("backups");
         options.printers = false;
         window.reset(); // one window at a time holds the ports
         window = std::make_unique<ui::TFormHlav>(options);
