@@ -15,6 +15,7 @@
 #include "platform/SystemPorts.h"
 #include "ui/CurveEditorPanel.h"
 #include "ui/PortMenu.h"
+#include "ui/QtTranslations.h"
 #include "ui/SettingsPanel.h"
 #include "ui/StatusPanel.h"
 
@@ -30,6 +31,7 @@ using namespace trivox::platform;
 TFormHlav::TFormHlav(const WindowOptions& options, QWidget* parent) : QMainWindow(parent) {
     setObjectName("FormHlav");
     ports_ = options.ports;
+    qtTranslations_ = std::make_unique<QtTranslations>();
     if (ports_ == nullptr) {
         auto systemPorts = std::make_unique<SystemPorts>(&messages_, options.deviceDirectory);
         connect(systemPorts.get(), &SystemPorts::PortLost, this, &TFormHlav::OnPortLost);

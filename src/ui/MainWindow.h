@@ -42,6 +42,7 @@ namespace trivox::ui {
 class CurveEditorPanel;
 class MonitorPanel;
 class PortMenu;
+class QtTranslations;
 class SettingsPanel;
 class StatusPanel;
 class StepSpinBox;
@@ -102,6 +103,7 @@ class TFormHlav : public QMainWindow, public link::LinkHost {
     void MenuCom1Click(int number);
     void MenuSimulatedClick();
     void MenuExitClick();
+    void MenuLanguageClick(std::uint8_t languageIndex);
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -110,6 +112,8 @@ class TFormHlav : public QMainWindow, public link::LinkHost {
     // The panels and the commands, placed as the user sees them.
     void BuildPanels();
     void BuildCommands(QWidget* toolBarRow);
+    void BuildLanguageMenu();
+    void ShowLanguageCheckMarks();
 
     // Start-up and shutdown.
     void FormCreate(const WindowOptions& options);
@@ -142,6 +146,7 @@ class TFormHlav : public QMainWindow, public link::LinkHost {
     std::unique_ptr<monitor::Monitor> monitor_;
     std::unique_ptr<link::LinkController> controller_;
     QTimer* timer1_ = nullptr;
+    std::unique_ptr<QtTranslations> qtTranslations_;
 
     // What the user sees.
     CurveEditorPanel* curveEditor_ = nullptr;

@@ -98,6 +98,7 @@ void TFormHlav::BuildCommands(QWidget* toolBarParent) {
          [this] { MenuProgramClick(); }},
     };
     AddCommands(commands, toolBar_, row);
+    BuildLanguageMenu();
 }
 
 } // namespace trivox::ui
