@@ -44,6 +44,7 @@ class MonitorPanel;
 class PortMenu;
 class QtTranslations;
 class SettingsPanel;
+class TFormAbout;
 class StatusPanel;
 class StepSpinBox;
 
@@ -104,6 +105,7 @@ class TFormHlav : public QMainWindow, public link::LinkHost {
     void MenuSimulatedClick();
     void MenuExitClick();
     void MenuLanguageClick(std::uint8_t languageIndex);
+    void MenuAboutClick();
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -113,6 +115,7 @@ class TFormHlav : public QMainWindow, public link::LinkHost {
     void BuildPanels();
     void BuildCommands(QWidget* toolBarRow);
     void BuildLanguageMenu();
+    void BuildHelpMenu();
     void ShowLanguageCheckMarks();
 
     // Start-up and shutdown.
@@ -156,6 +159,7 @@ class TFormHlav : public QMainWindow, public link::LinkHost {
     PortMenu* portMenu_ = nullptr;
     QGroupBox* toolBar_ = nullptr;
     QStatusBar* statusBar1_ = nullptr;
+    TFormAbout* formAbout_ = nullptr;
 };
 
 } // namespace trivox::ui

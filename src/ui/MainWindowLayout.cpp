@@ -99,6 +99,7 @@ void TFormHlav::BuildCommands(QWidget* toolBarParent) {
     };
     AddCommands(commands, toolBar_, row);
     BuildLanguageMenu();
+    BuildHelpMenu();
 }
 
 } // namespace trivox::ui
