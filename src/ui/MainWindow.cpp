@@ -31,6 +31,8 @@ using namespace trivox::platform;
 TFormHlav::TFormHlav(const WindowOptions& options, QWidget* parent) : QMainWindow(parent) {
     setObjectName("FormHlav");
     ports_ = options.ports;
+    manualFolders_ = options.manualFolders;
+    openDocument_ = options.openDocument;
     qtTranslations_ = std::make_unique<QtTranslations>();
     if (ports_ == nullptr) {
         auto systemPorts = std::make_unique<SystemPorts>(&messages_, options.deviceDirectory);

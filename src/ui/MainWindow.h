@@ -8,6 +8,7 @@
 #include <QMap>
 #include <QStringList>
 #include <array>
+#include <functional>
 #include <memory>
 
 #include "lang/Messages.h"
@@ -62,6 +63,11 @@ struct WindowOptions {
     QString deviceDirectory = QStringLiteral("/dev");
     // Tests leave the 55 ms timer stopped and call Tick() themselves.
     bool timerRunning = true;
+    // Where Help, Contents looks for the manual, in order; empty: platform::ManualFolders().
+    QStringList manualFolders;
+    // Opens a document in the desktop's viewer and tells whether one took it; empty: the
+    // desktop's own. Tests note the path instead.
+    std::function<bool(const QString& path)> openDocument;
 };
 
 class TFormHlav : public QMainWindow, public link::LinkHost {
@@ -105,6 +111,7 @@ class TFormHlav : public QMainWindow, public link::LinkHost {
     void MenuSimulatedClick();
     void MenuExitClick();
     void MenuLanguageClick(std::uint8_t languageIndex);
+    void MenuContensClick();
     void MenuAboutClick();
 
   protected:
@@ -150,6 +157,8 @@ class TFormHlav : public QMainWindow, public link::LinkHost {
     std::unique_ptr<link::LinkController> controller_;
     QTimer* timer1_ = nullptr;
     std::unique_ptr<QtTranslations> qtTranslations_;
+    QStringList manualFolders_;
+    std::function<bool(const QString& path)> openDocument_;
 
     // What the user sees.
     CurveEditorPanel* curveEditor_ = nullptr;
