@@ -71,11 +71,11 @@ void TFormHlav::BuildLanguageMenu() {
     QMenu* menu = menuBar()->addMenu(QString());
     menu->setObjectName("MenuLanguage");
     std::vector<Command> commands;
-    for (std::uint8_t language = 0; language < kLanguageItems.size(); ++language) {
-        commands.push_back(
-            {kLanguageItems.at(language), nullptr, menu, {}, nullptr, [this, language] {
-                 MenuLanguageClick(language);
-             }});
+    for (std::size_t language = 0; language < kLanguageItems.size(); ++language) {
+        const auto index = static_cast<std::uint8_t>(language);
+        commands.push_back({kLanguageItems.at(language), nullptr, menu, {}, nullptr, [this, index] {
+                                MenuLanguageClick(index);
+                            }});
     }
     AddCommands(commands, this, nullptr);
     for (const char* name : kLanguageItems) {
