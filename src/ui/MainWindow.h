@@ -45,9 +45,9 @@ class MonitorPanel;
 class PortMenu;
 class QtTranslations;
 class SettingsPanel;
-class TFormAbout;
 class StatusPanel;
 class StepSpinBox;
+class TFormAbout;
 
 struct WindowOptions {
     // The command line after the program's name; the first entry may choose the language.
