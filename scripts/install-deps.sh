@@ -9,7 +9,7 @@ packages=(
   libgtest-dev googletest libgmock-dev libbenchmark-dev
   clang-14 libclang-rt-14-dev
   fonts-dejavu-core
-  poppler-utils
+  qt6-translations-l10n poppler-utils
 )
 if [[ "${1:-}" == "--run" ]]; then
   packages+=(xvfb xauth)

@@ -19,11 +19,17 @@ LogoWidget::LogoWidget(QWidget* parent) : QWidget(parent) {
 }
 
 void LogoWidget::paintEvent(QPaintEvent* /*event*/) {
-    QPainter p(this);
+    QPainter painter(this);
+    DrawLogo(painter, rect());
+}
+
+void DrawLogo(QPainter& p, const QRectF& area) {
+    p.save();
     p.setRenderHint(QPainter::Antialiasing);
-    // Drawn on a 549 × 118 canvas, fitted into the widget and centred.
-    const qreal scale = std::min(width() / 549.0, height() / 118.0);
-    p.translate((width() - 549 * scale) / 2, (height() - 118 * scale) / 2);
+    // Drawn on a 549 × 118 canvas, fitted into the area and centred.
+    const qreal scale = std::min(area.width() / 549.0, area.height() / 118.0);
+    p.translate(area.left() + (area.width() - 549 * scale) / 2,
+                area.top() + (area.height() - 118 * scale) / 2);
     p.scale(scale, scale);
 
     // A speed stripe under the word.
@@ -81,6 +87,7 @@ void LogoWidget::paintEvent(QPaintEvent* /*event*/) {
     p.setBrush(sparkFill);
     p.setPen(QPen(QColor(150, 60, 0), 1.5));
     p.drawPath(spark);
+    p.restore();
 }
 
 } // namespace trivox::ui

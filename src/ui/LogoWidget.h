@@ -4,7 +4,12 @@
 
 #include <QWidget>
 
+class QPainter;
+
 namespace trivox::ui {
+
+// The logo drawn into an area of a painter, as large as it fits with its proportions, centred.
+void DrawLogo(QPainter& painter, const QRectF& area);
 
 class LogoWidget : public QWidget {
     Q_OBJECT

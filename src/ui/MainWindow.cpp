@@ -16,6 +16,7 @@
 #include "platform/SystemPorts.h"
 #include "ui/CurveEditorPanel.h"
 #include "ui/PortMenu.h"
+#include "ui/QtTranslations.h"
 #include "ui/SettingsPanel.h"
 #include "ui/StatusPanel.h"
 
@@ -36,6 +37,9 @@ TFormHlav::TFormHlav(const WindowOptions& options, QWidget* parent) : QMainWindo
     backups_ = std::make_unique<BackupFolder>(
         options.backupFolder.isEmpty() ? DefaultBackupFolder() : options.backupFolder);
     printers_ = options.printers;
+    manualFolders_ = options.manualFolders;
+    openDocument_ = options.openDocument;
+    qtTranslations_ = std::make_unique<QtTranslations>();
     if (ports_ == nullptr) {
         auto systemPorts = std::make_unique<SystemPorts>(&messages_, options.deviceDirectory);
         connect(systemPorts.get(), &SystemPorts::PortLost, this, &TFormHlav::OnPortLost);

@@ -8,6 +8,7 @@
 #include <QMap>
 #include <QStringList>
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -54,9 +55,11 @@ class CurveEditorPanel;
 class DifferencesDialog;
 class MonitorPanel;
 class PortMenu;
+class QtTranslations;
 class SettingsPanel;
 class StatusPanel;
 class StepSpinBox;
+class TFormAbout;
 
 struct WindowOptions {
     // The command line after the program's name; the first entry may choose the language.
@@ -83,6 +86,11 @@ struct WindowOptions {
     QString backupFolder;
     // false: print as on a computer without a printer.
     bool printers = true;
+    // Where Help, Contents looks for the manual, in order; empty: platform::ManualFolders().
+    QStringList manualFolders;
+    // Opens a document in the desktop's viewer and tells whether one took it; empty: the
+    // desktop's own. Tests note the path instead.
+    std::function<bool(const QString& path)> openDocument;
 };
 
 // Where the automatic backups go unless the options name a folder.
@@ -149,6 +157,9 @@ class TFormHlav : public QMainWindow, public link::LinkHost {
     void MenuCom1Click(int number);
     void MenuSimulatedClick();
     void MenuExitClick();
+    void MenuLanguageClick(std::uint8_t languageIndex);
+    void MenuContensClick();
+    void MenuAboutClick();
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -160,6 +171,9 @@ class TFormHlav : public QMainWindow, public link::LinkHost {
     // The panels and the commands, placed as the user sees them.
     void BuildPanels();
     void BuildCommands(QWidget* toolBarRow);
+    void BuildLanguageMenu();
+    void BuildHelpMenu();
+    void ShowLanguageCheckMarks();
 
     // Start-up and shutdown.
     void FormCreate(const WindowOptions& options);
@@ -254,6 +268,9 @@ class TFormHlav : public QMainWindow, public link::LinkHost {
     std::unique_ptr<monitor::Monitor> monitor_;
     std::unique_ptr<link::LinkController> controller_;
     QTimer* timer1_ = nullptr;
+    std::unique_ptr<QtTranslations> qtTranslations_;
+    QStringList manualFolders_;
+    std::function<bool(const QString& path)> openDocument_;
 
     // What the user sees.
     CurveEditorPanel* curveEditor_ = nullptr;
@@ -272,6 +289,7 @@ class TFormHlav : public QMainWindow, public link::LinkHost {
     std::vector<lang::FieldDifference> verifyDifferences_;
     link::TransferKind verifyDifferencesKind_ = link::TransferKind::None;
     std::optional<std::uint64_t> differencesOfferedFor_;
+    TFormAbout* formAbout_ = nullptr;
 };
 
 } // namespace trivox::ui

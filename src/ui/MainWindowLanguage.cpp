@@ -1,5 +1,6 @@
-// Applying a language: the message table, the monitor's placeholders while the unit is silent,
-// the port menu's own texts, and every control text the window has, found by object name.
+// Applying a language: the message table, Qt's own texts, the monitor's placeholders while the
+// unit is silent, the port menu's own texts, the language menu's check marks, and every control
+// text the window has, found by object name. The Language menu that chooses it.
 
 #include <QAbstractButton>
 #include <QAction>
@@ -7,10 +8,14 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
+#include <vector>
 
 #include "lang/ControlTexts.h"
+#include "ui/CommandTable.h"
 #include "ui/MainWindow.h"
 #include "ui/PortMenu.h"
+#include "ui/QtTranslations.h"
 #include "ui/RadioGroup.h"
 #include "ui/SettingsPanel.h"
 #include "ui/StatusPanel.h"
@@ -21,6 +26,10 @@ namespace trivox::ui {
 using namespace trivox::lang;
 
 namespace {
+
+// The Language menu's items, by language index.
+constexpr std::array<const char*, params::kLanguageCount> kLanguageItems = {
+    "MenuEnglish", "MenuGerman", "MenuFrench", "MenuCzech"};
 
 QString FromUtf8(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -58,14 +67,45 @@ QString TFormHlav::Message(MsgKey key) const {
     return QString::fromStdString(messages_[key]);
 }
 
+void TFormHlav::BuildLanguageMenu() {
+    QMenu* menu = menuBar()->addMenu(QString());
+    menu->setObjectName("MenuLanguage");
+    std::vector<Command> commands;
+    for (std::size_t language = 0; language < kLanguageItems.size(); ++language) {
+        const auto index = static_cast<std::uint8_t>(language);
+        commands.push_back({kLanguageItems.at(language), nullptr, menu, {}, nullptr, [this, index] {
+                                MenuLanguageClick(index);
+                            }});
+    }
+    AddCommands(commands, this, nullptr);
+    for (const char* name : kLanguageItems) {
+        findChild<QAction*>(name)->setCheckable(true);
+    }
+}
+
+void TFormHlav::MenuLanguageClick(std::uint8_t languageIndex) {
+    session_.LanguageIndex = languageIndex;
+    ApplyLanguage();
+    // The lists whose items were replaced show the set's choices again.
+    ShowParameterSet();
+}
+
+void TFormHlav::ShowLanguageCheckMarks() {
+    for (std::size_t language = 0; language < kLanguageItems.size(); ++language) {
+        findChild<QAction*>(kLanguageItems.at(language))
+            ->setChecked(language == messages_.LanguageIndex());
+    }
+}
+
 void TFormHlav::ApplyLanguage() {
     messages_.Apply(session_.LanguageIndex);
+    qtTranslations_->Use(messages_.LanguageIndex());
     const bool unitSilent = status_->UnitSilent();
     if (unitSilent) {
         monitorPanel_->ShowPlaceholders(messages_);
     }
     portMenu_->ApplyLanguage();
-    // The language menu's check marks come with the language commands.
+    ShowLanguageCheckMarks();
     for (const ControlText& text : ControlTexts(session_.LanguageIndex)) {
         if ((text.onlyWhileDisconnected && !unitSilent) ||
             (text.onlyAtStartUp && languageApplied_)) {

@@ -129,6 +129,8 @@ void TFormHlav::BuildCommands(QWidget* toolBarParent) {
     menuZnovu_ = menuTools->findChild<QAction*>("MenuZnovu");
     speedButtonZpet_ = toolBar_->findChild<QWidget*>("SpeedButtonZpet");
     speedButtonZnovu_ = toolBar_->findChild<QWidget*>("SpeedButtonZnovu");
+    BuildLanguageMenu();
+    BuildHelpMenu();
 }
 
 } // namespace trivox::ui

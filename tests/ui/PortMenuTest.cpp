@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QMenu>
 
 #include "WindowFixture.h"
 
@@ -116,8 +117,8 @@ TEST_F(WindowTest, ThePortChosenOnTheCommandLineIsOpenedAtStartUp) {
         EXPECT_EQ(window->CurrentSession().ComPort, c.comPort);
         EXPECT_EQ(window->UsesSimulatedUnit(), c.simulated);
         EXPECT_EQ((c.simulated ? ports.simulated : ports.unit).IsOpen(), true);
-        for (const auto* item : window->findChildren<QAction*>()) {
-            if (item->isCheckable() && item->objectName().startsWith("Menu")) {
+        for (const auto* item : Find<QMenu>("MenuCom")->actions()) {
+            if (item->isCheckable()) {
                 EXPECT_EQ(item->isChecked(), item->objectName() == c.checkedAt)
                     << item->objectName().toStdString();
             }

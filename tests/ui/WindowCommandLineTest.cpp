@@ -101,7 +101,7 @@ TEST(WindowCommandLine, PortOptionsAreTakenOutOfTheLine) {
 }
 
 TEST(WindowCommandLine, AComMappingItCannotFollowStopsTheStart) {
-    for (const QString& mapping :
+    for (const QString mapping :
          {"", "0=/dev/ttyS0", "11=/dev/ttyS0", "x=/dev/ttyS0", "=/dev/ttyS0", "/dev/ttyS0", "3"}) {
         SCOPED_TRACE(mapping.toStdString());
         QStringList line{"--com"};

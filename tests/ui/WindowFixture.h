@@ -121,6 +121,12 @@ class WindowTest : public ::testing::Test {
         options.documentsFolder = settingsFolder.filePath("documents");
         options.backupFolder = settingsFolder.filePath("backups");
         options.printers = false;
+        options.manualFolders = manualFolders;
+        // No viewer starts in a test: the path it would get is noted.
+        options.openDocument = [this](const QString& path) {
+            documentsOpened << path;
+            return viewerOpens;
+        };
         window.reset(); // one window at a time holds the ports
         window = std::make_unique<ui::TFormHlav>(options);
         // Shortcuts and mouse clicks reach only a shown, active window.
@@ -159,6 +165,10 @@ class WindowTest : public ::testing::Test {
 
     QTemporaryDir settingsFolder;
     TestPorts ports;
+    // Where Help, Contents looks; empty: the tool's own folders.
+    QStringList manualFolders;
+    QStringList documentsOpened;
+    bool viewerOpens = true;
     std::unique_ptr<ui::TFormHlav> window;
 };
 
