@@ -131,6 +131,11 @@ void CurveEditorPanel::ApplyInterlocks(const InterlockState& state) {
     }
 }
 
+void CurveEditorPanel::SetPoint(std::size_t point, int rpm, int advance) {
+    rpm_.at(point)->setValue(rpm);
+    advance_.at(point)->setValue(advance);
+}
+
 bool CurveEditorPanel::AllPointsTicked() const {
     return all_->isChecked();
 }

@@ -33,6 +33,9 @@ class CurveEditorPanel : public QGroupBox {
     void ApplyInterlocks(const params::InterlockState& state);
     // The colours of the points' fields: the point nearest the engine speed stands out.
     void ShowMark(const std::array<params::Colour, params::field::kCurvePoints>& colours);
+    // Puts a point's speed and advance into its fields, within their ranges, as typing would;
+    // the window gathers them.
+    void SetPoint(std::size_t point, int rpm, int advance);
     // "All": the advance buttons act on every point, not only on the one the engine runs at.
     bool AllPointsTicked() const;
 

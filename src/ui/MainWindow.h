@@ -42,6 +42,7 @@ struct ChosenPort;
 
 namespace trivox::ui {
 
+class CurveChart;
 class CurveEditorPanel;
 class MonitorPanel;
 class PortMenu;
@@ -177,6 +178,7 @@ class TFormHlav : public QMainWindow, public link::LinkHost {
 
     // What the user sees.
     CurveEditorPanel* curveEditor_ = nullptr;
+    CurveChart* chart_ = nullptr;
     std::unique_ptr<SettingsPanel> settings_;
     std::unique_ptr<MonitorPanel> monitorPanel_;
     std::unique_ptr<StatusPanel> status_;

@@ -7,6 +7,7 @@
 
 #include "link/LinkController.h"
 #include "params/Interlocks.h"
+#include "ui/CurveChart.h"
 #include "ui/CurveEditorPanel.h"
 #include "ui/MainWindow.h"
 #include "ui/SettingsPanel.h"
@@ -26,6 +27,7 @@ void TFormHlav::ShowParameterSet() {
     const QScopedValueRollback showing(settingControls_, true);
     settings_->Show(image_);
     curveEditor_->Show(image_);
+    chart_->Show(image_);
     ApplyInterlocks();
 }
 
@@ -37,6 +39,7 @@ void TFormHlav::ApplyInterlocks() {
         {.Printing = printing_, .ProgramAfterChangeTicked = settings_->ProgramAfterChangeTicked()});
     SetBackground(centralWidget(), s.WindowWhite ? Colour::Window : Colour::ButtonFace);
     curveEditor_->ApplyInterlocks(s);
+    chart_->ApplyInterlocks(s);
     settings_->ApplyInterlocks(s);
     monitorPanel_->ApplyInterlocks(s);
     status_->ApplyInterlocks(s);
