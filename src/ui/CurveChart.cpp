@@ -290,8 +290,12 @@ void CurveChart::PaintLimiterMarks(QPainter& painter, const ChartArea& plot, int
         triangle.lineTo(at.x + kLimiterMarkSize, bottom + 1 + kLimiterMarkSize);
         triangle.closeSubpath();
         painter.fillPath(triangle, colour);
-        // The legend above the plot names the mark in the window's language.
-        const QString legend = QString::fromStdString(messages_[mark.legend]);
+        // The legend above the plot names the mark in the window's language, shortened where a
+        // long text would run into the speed unit.
+        const int room =
+            plot.left + plot.width - metrics.horizontalAdvance(kSpeedUnit) - 8 - (legendLeft + 16);
+        const QString legend = metrics.elidedText(QString::fromStdString(messages_[mark.legend]),
+                                                  Qt::ElideRight, std::max(room, 0));
         painter.fillRect(legendLeft, plot.top - metrics.height() / 2 - 2, 12, 3, colour);
         painter.setPen(palette().color(QPalette::WindowText));
         painter.drawText(legendLeft + 16, plot.top - 4, legend);
