@@ -9,7 +9,6 @@
 
 #include "WindowFixture.h"
 #include "params/CurveChartGeometry.h"
-#include "params/History.h"
 #include "params/Interlocks.h"
 #include "params/ParameterFields.h"
 #include "ui/CurveChart.h"
@@ -65,15 +64,6 @@ class CurveChartTest : public WindowTest {
         QTest::mouseMove(chart, (from + to) / 2);
         QTest::mouseMove(chart, to);
         QTest::mouseRelease(chart, Qt::LeftButton, {}, to);
-    }
-
-    int UndoSteps() const {
-        History history = window->EditHistory();
-        int steps = 0;
-        while (history.Undo() != nullptr) {
-            ++steps;
-        }
-        return steps;
     }
 
     std::uint8_t Byte(std::size_t index) const { return window->Image()[index]; }
