@@ -4,12 +4,13 @@
 
 #include <cstdint>
 
+#include "params/CurveRanges.h"
 #include "params/DeviceImage.h"
 #include "params/Session.h"
 
 namespace trivox::params {
 
-inline constexpr std::uint8_t kAdvanceMaximum = 60; // degrees, the range of the curve's controls
+inline constexpr std::uint8_t kAdvanceMaximum = kCurveAdvanceMaximum;
 
 struct AdvanceTarget {
     bool allPoints = false;       // "All": all 15 points, whatever the number of points in use

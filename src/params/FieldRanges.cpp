@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "params/CurveRanges.h"
 #include "params/ParameterCodes.h"
 #include "params/ParameterFields.h"
 
@@ -59,10 +60,6 @@ constexpr std::array<Rule, 17> kRules{{
     {"RevOutLedRazeni", field::RevOutLedRazeni, Unit::Plain, 0, 1, "(off or on)"},
 }};
 
-constexpr int kCurveRpmLow = 600;
-constexpr int kCurveRpmHigh = 20100;
-constexpr int kAdvanceHigh = 60;
-
 std::string RangeText(int low, int high, std::string_view unitText) {
     std::string text = std::to_string(low) + " to " + std::to_string(high);
     if (!unitText.empty()) {
@@ -101,16 +98,17 @@ std::vector<FieldOutOfRange> FieldsOutsideTheirRanges(const DeviceImage& image) 
     for (std::size_t k = 0; k < field::kCurvePoints; ++k) {
         const std::string point = "[" + std::to_string(k + 1) + "]";
         const int rpm = ByteToRpm(image[field::RpmAdv(k)]);
-        if (rpm < kCurveRpmLow || rpm > kCurveRpmHigh) {
+        if (rpm < kCurveRpmMinimum || rpm > kCurveRpmMaximum) {
             outside.push_back(
-                {"RpmAdv" + point, rpm, RangeText(kCurveRpmLow, kCurveRpmHigh, "rpm")});
+                {"RpmAdv" + point, rpm, RangeText(kCurveRpmMinimum, kCurveRpmMaximum, "rpm")});
         }
     }
     for (std::size_t k = 0; k < field::kCurvePoints; ++k) {
         const std::string point = "[" + std::to_string(k + 1) + "]";
         const int degrees = image[field::Advance(k)];
-        if (degrees > kAdvanceHigh) {
-            outside.push_back({"Advance" + point, degrees, RangeText(0, kAdvanceHigh, "degrees")});
+        if (degrees > kCurveAdvanceMaximum) {
+            outside.push_back(
+                {"Advance" + point, degrees, RangeText(0, kCurveAdvanceMaximum, "degrees")});
         }
     }
     return outside;

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "params/CurveRanges.h"
 #include "params/Interlocks.h"
 #include "params/ParameterCodes.h"
 #include "ui/SpinnerBytes.h"
@@ -34,12 +35,12 @@ CurveEditorPanel::CurveEditorPanel(QWidget* parent) : QGroupBox(parent) {
     for (int k = 0; k < static_cast<int>(field::kCurvePoints); ++k) {
         const int point = k + 1;
         const int initialRpm = point <= 10 ? point * 1000 : (point - 8) * 1000;
-        rpm_.at(k) = new StepSpinBox(QString("UpDownRpmAdv%1").arg(point),
-                                     QString("EditRpmAdv%1").arg(point),
-                                     {600, 20100, 100, initialRpm, true}, this);
-        advance_.at(k) =
-            new StepSpinBox(QString("UpDownAdvance%1").arg(point),
-                            QString("EditAdvance%1").arg(point), {0, 60, 1, 20, false}, this);
+        rpm_.at(k) = new StepSpinBox(
+            QString("UpDownRpmAdv%1").arg(point), QString("EditRpmAdv%1").arg(point),
+            {kCurveRpmMinimum, kCurveRpmMaximum, kCurveRpmStep, initialRpm, true}, this);
+        advance_.at(k) = new StepSpinBox(
+            QString("UpDownAdvance%1").arg(point), QString("EditAdvance%1").arg(point),
+            {kCurveAdvanceMinimum, kCurveAdvanceMaximum, kCurveAdvanceStep, 20, false}, this);
         const int row = 1 + (k < 10 ? k : k - 10);
         const int column = k < 10 ? 0 : 3;
         grid->addWidget(rpm_.at(k), row, column);
@@ -129,6 +130,11 @@ void CurveEditorPanel::ApplyInterlocks(const InterlockState& state) {
     for (StepSpinBox* spinner : {pointCount_, baseAdvance_}) {
         spinner->SetSpinnerVisible(state.ToolControlsVisible);
     }
+}
+
+void CurveEditorPanel::SetPoint(std::size_t point, int rpm, int advance) {
+    rpm_.at(point)->setValue(rpm);
+    advance_.at(point)->setValue(advance);
 }
 
 bool CurveEditorPanel::AllPointsTicked() const {

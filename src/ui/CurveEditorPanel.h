@@ -36,6 +36,9 @@ class CurveEditorPanel : public QGroupBox {
     void ShowMark(const std::array<params::Colour, params::field::kCurvePoints>& colours);
     // Fields whose bytes differ from another set stand out too, below the engine's mark.
     void MarkDifferences(const DifferingBytes& differing);
+    // Puts a point's speed and advance into its fields, within their ranges, as typing would;
+    // the window gathers them.
+    void SetPoint(std::size_t point, int rpm, int advance);
     // "All": the advance buttons act on every point, not only on the one the engine runs at.
     bool AllPointsTicked() const;
     void SetAllPointsTicked(bool ticked);

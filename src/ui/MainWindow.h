@@ -51,6 +51,7 @@ class BackupFolder;
 
 namespace trivox::ui {
 
+class CurveChart;
 class CurveEditorPanel;
 class DifferencesDialog;
 class MonitorPanel;
@@ -274,6 +275,7 @@ class TFormHlav : public QMainWindow, public link::LinkHost {
 
     // What the user sees.
     CurveEditorPanel* curveEditor_ = nullptr;
+    CurveChart* chart_ = nullptr;
     std::unique_ptr<SettingsPanel> settings_;
     std::unique_ptr<MonitorPanel> monitorPanel_;
     std::unique_ptr<StatusPanel> status_;

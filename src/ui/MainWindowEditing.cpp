@@ -10,6 +10,7 @@
 #include "monitor/Monitor.h"
 #include "params/AdvanceStep.h"
 #include "params/ParameterSet.h"
+#include "ui/CurveChart.h"
 #include "ui/CurveEditorPanel.h"
 #include "ui/MainWindow.h"
 #include "ui/SettingsPanel.h"
@@ -23,6 +24,11 @@ using namespace trivox::lang;
 void TFormHlav::ConnectEditing() {
     connect(curveEditor_, &CurveEditorPanel::Edited, this, &TFormHlav::OnControlsEdited);
     connect(curveEditor_, &CurveEditorPanel::AdvanceStepAsked, this, &TFormHlav::MoveAdvance);
+    // A point moved on the chart is typed into its fields and applied like any edit there.
+    connect(chart_, &CurveChart::PointMoved, this, [this](std::size_t point, int rpm, int advance) {
+        curveEditor_->SetPoint(point, rpm, advance);
+        OnControlsEdited();
+    });
     connect(settings_.get(), &SettingsPanel::Edited, this, &TFormHlav::OnControlsEdited);
     connect(settings_.get(), &SettingsPanel::CheckBoxReleased, this,
             &TFormHlav::OnCheckBoxReleased);

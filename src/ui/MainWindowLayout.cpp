@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "ui/CommandTable.h"
+#include "ui/CurveChart.h"
 #include "ui/CurveEditorPanel.h"
 #include "ui/MainWindow.h"
 #include "ui/PortMenu.h"
@@ -54,6 +55,7 @@ void TFormHlav::BuildPanels() {
     page->addLayout(top);
 
     curveEditor_ = new CurveEditorPanel(central);
+    chart_ = new CurveChart(messages_, central);
     settings_ = std::make_unique<SettingsPanel>(central);
 
     auto* columns = new QHBoxLayout;
@@ -61,6 +63,7 @@ void TFormHlav::BuildPanels() {
     auto* left = new QVBoxLayout;
     left->setSpacing(4);
     left->addWidget(curveEditor_);
+    left->addWidget(chart_);
     left->addWidget(status_->Area(), 1);
     columns->addLayout(left, 0);
 

@@ -5,7 +5,9 @@
 
 #include "link/LinkController.h"
 #include "monitor/Monitor.h"
+#include "monitor/OperatingPoint.h"
 #include "platform/PortProvider.h"
+#include "ui/CurveChart.h"
 #include "ui/CurveEditorPanel.h"
 #include "ui/MainWindow.h"
 #include "ui/PortMenu.h"
@@ -25,6 +27,11 @@ void TFormHlav::Tick() {
     monitorPanel_->ShowReadouts(*monitor_, controller_->Status().ConnectionIndicatorVisible);
     ShowLinkStatus();
     curveEditor_->ShowMark(monitor_->CurveColours());
+    // A silent unit's last frame is no longer where the engine runs.
+    const bool silent = controller_->Status().ConnectionIndicatorVisible;
+    chart_->ShowLive({monitor_->MarkedPoint(), monitor_->NoPointMarked()},
+                     silent ? std::nullopt : monitor::OperatingPoint(*monitor_),
+                     monitor_->FramesAccepted());
 }
 
 void TFormHlav::MenuReadClick() {

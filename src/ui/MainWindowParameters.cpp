@@ -7,6 +7,7 @@
 
 #include "link/LinkController.h"
 #include "params/Interlocks.h"
+#include "ui/CurveChart.h"
 #include "ui/CurveEditorPanel.h"
 #include "ui/MainWindow.h"
 #include "ui/SettingsPanel.h"
@@ -30,6 +31,7 @@ void TFormHlav::ShowParameterSet() {
     const QScopedValueRollback showing(settingControls_, true);
     settings_->Show(image_);
     curveEditor_->Show(image_);
+    chart_->Show(image_);
     MarkDifferences({}); // the set on screen is another now
     ApplyInterlocks();
 }
@@ -42,6 +44,7 @@ void TFormHlav::ApplyInterlocks() {
         {.Printing = printing_, .ProgramAfterChangeTicked = settings_->ProgramAfterChangeTicked()});
     SetBackground(centralWidget(), s.WindowWhite ? Colour::Window : Colour::ButtonFace);
     curveEditor_->ApplyInterlocks(s);
+    chart_->ApplyInterlocks(s);
     settings_->ApplyInterlocks(s);
     monitorPanel_->ApplyInterlocks(s);
     status_->ApplyInterlocks(s);

@@ -3,6 +3,7 @@
 #include "LinkTestSupport.h"
 #include "monitor/CurveMarking.h"
 #include "monitor/Monitor.h"
+#include "monitor/OperatingPoint.h"
 
 namespace trivox::test {
 
@@ -133,6 +134,31 @@ TEST_F(MonitorTest, AdvanceLabel) {
               {mb::BasicAdvance, c.basic}});
         EXPECT_EQ(Label("LabelMon_Advance").caption, c.caption);
         EXPECT_EQ(Label("LabelMon_Advance").colour, c.colour);
+    }
+}
+
+// The chart's live dot: the speed shown and the advance in force, whatever the label says.
+TEST_F(MonitorTest, OperatingPointIsTheSpeedAndTheAdvanceInForce) {
+    EXPECT_EQ(OperatingPoint(monitor), std::nullopt) << "before the first frame";
+    struct Case {
+        int rpm;
+        std::uint8_t now, pickup, basic;
+        std::optional<CurveValue> point;
+    };
+    const Case cases[] = {
+        {4200, 124, 1, 0, CurveValue{4200, 24}},
+        {800, 110, 1, 1, CurveValue{800, 10}},  // the base advance below the first point
+        {3000, 95, 1, 0, CurveValue{3000, -5}}, // retarded below zero
+        {3000, 124, 0, 0, std::nullopt},        // no pick-up signal: the engine stands
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rpm);
+        Show({{mb::EngineSpeed, Low(c.rpm)},
+              {mb::EngineSpeed + 1, High(c.rpm)},
+              {mb::AdvanceNow, c.now},
+              {mb::PickupSignal, c.pickup},
+              {mb::BasicAdvance, c.basic}});
+        EXPECT_EQ(OperatingPoint(monitor), c.point);
     }
 }
 

@@ -10,7 +10,6 @@
 
 #include "WindowFixture.h"
 #include "monitor/Monitor.h"
-#include "params/History.h"
 #include "params/ParameterCodes.h"
 #include "params/ParameterFields.h"
 #include "params/ParameterSet.h"
@@ -31,16 +30,6 @@ constexpr int kSelfsearch = 2;
 
 class EditingTest : public WindowTest {
   protected:
-    // How many steps Undo could go back now.
-    int UndoSteps() const {
-        History history = window->EditHistory();
-        int steps = 0;
-        while (history.Undo() != nullptr) {
-            ++steps;
-        }
-        return steps;
-    }
-
     void ClickUpArrow(StepSpinBox* spinner) {
         // The up arrow fills the upper right corner of the box in every style this runs with.
         QTest::mouseClick(spinner, Qt::LeftButton, {},

@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "link/LinkController.h"
+#include "params/History.h"
 #include "platform/PortProvider.h"
 #include "sim/SimulatedPort.h"
 #include "ui/MainWindow.h"
@@ -151,6 +152,16 @@ class WindowTest : public ::testing::Test {
             Ticks(1);
         }
         return condition();
+    }
+
+    // How many steps Undo could go back now.
+    int UndoSteps() const {
+        params::History history = window->EditHistory();
+        int steps = 0;
+        while (history.Undo() != nullptr) {
+            ++steps;
+        }
+        return steps;
     }
 
     template <typename T = QWidget> T* Find(const QString& name) const {
