@@ -77,6 +77,14 @@ enum MsgKey : std::uint8_t {
     MsgReadCorrected,
     MsgShowDifferencesHint,
     MsgNoDifferences,
+    MsgLinkConnected,
+    MsgLinkUnitSilent,
+    MsgLinkReconnecting,
+    MsgLinkSimulated,
+    MsgLinkNoPort,
+    MsgPortBack,
+    MsgPortStableName,
+    MsgReconnectProblem,
     MsgKeyCount
 };
 
