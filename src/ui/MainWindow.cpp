@@ -15,6 +15,7 @@
 #include "platform/SystemPorts.h"
 #include "ui/CurveEditorPanel.h"
 #include "ui/PortMenu.h"
+#include "ui/PortStatusLine.h"
 #include "ui/SettingsPanel.h"
 #include "ui/StatusPanel.h"
 
@@ -33,6 +34,7 @@ TFormHlav::TFormHlav(const WindowOptions& options, QWidget* parent) : QMainWindo
     settingsPaths_ = SettingsPathsIn(options.settingsFolder);
     documentsFolder_ = options.documentsFolder;
     printers_ = options.printers;
+    stableNameDirectory_ = options.stableNameDirectory;
     if (ports_ == nullptr) {
         auto systemPorts = std::make_unique<SystemPorts>(&messages_, options.deviceDirectory);
         connect(systemPorts.get(), &SystemPorts::PortLost, this, &TFormHlav::OnPortLost);
@@ -51,6 +53,7 @@ TFormHlav::TFormHlav(const WindowOptions& options, QWidget* parent) : QMainWindo
     ConnectEditing();
     statusBar1_ = statusBar();
     statusBar1_->setObjectName("StatusBar1");
+    portStatus_ = new PortStatusLine(statusBar1_);
     resize(kDefaultSize);
 
     // Timer1 runs from the window's creation and is never stopped, so that a box opened during
