@@ -25,6 +25,7 @@ tool=build/src/trivox
 
 connection=(--port sim)
 unit="the virtual unit in memory"
+doing="polling"
 if $pty; then
     simout=$(mktemp)
     names=$(mktemp -d)
@@ -45,7 +46,8 @@ if $pty; then
     unit="trivox-sim on $device"
     if $reconnecting; then
         connection=(--port "$names/usb-unit")
-        unit="trivox-sim on $names/usb-unit, stopped: the port lost"
+        unit="trivox-sim, stopped, behind $names/usb-unit"
+        doing="reconnecting to"
     fi
 fi
 
@@ -87,10 +89,11 @@ fi
 kill "$pid"
 wait "$runner" 2>/dev/null || true
 rm -f "$pidfile"
-awk -v used="$((end - start))" -v hz="$hz" -v s="$seconds" -v rss="$rss" -v unit="$unit" 'BEGIN {
+awk -v used="$((end - start))" -v hz="$hz" -v s="$seconds" -v rss="$rss" -v unit="$unit" \
+    -v doing="$doing" 'BEGIN {
     printf "resident memory: %s\n", rss
-    printf "CPU while polling %s: %.2f %% of one core over %d s\n",
-           unit, 100 * used / hz / s, s
+    printf "CPU while %s %s: %.2f %% of one core over %d s\n",
+           doing, unit, 100 * used / hz / s, s
 }'
 if $reconnecting; then
     echo "port open again ${reopen:-(not within 5 s)} ms after trivox-sim came back"
