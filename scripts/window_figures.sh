@@ -2,12 +2,21 @@
 # Prints the resident memory and the CPU share of the running window while it polls the virtual
 # unit, measured from /proc over SECONDS (default 60). Starts the tool under a virtual X server.
 # With --pty the unit is trivox-sim on a pseudo-terminal, reached through the real serial port
-# by its device path; otherwise the unit built into the tool.
+# by its device path; otherwise the unit built into the tool. With --reconnecting the window
+# reaches trivox-sim through a link standing for the adapter's stable name, trivox-sim is stopped
+# after start-up, and the figure is the window's share while it looks for the lost port (the loss's
+# box left open, as on a desk nobody is at); then trivox-sim starts on a new pseudo-terminal behind
+# the same link, and the time until the window holds it open again is printed too.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 pty=false
+reconnecting=false
 if [[ ${1:-} == --pty ]]; then
     pty=true
+    shift
+elif [[ ${1:-} == --reconnecting ]]; then
+    pty=true
+    reconnecting=true
     shift
 fi
 seconds=${1:-60}
@@ -16,18 +25,30 @@ tool=build/src/trivox
 
 connection=(--port sim)
 unit="the virtual unit in memory"
+doing="polling"
 if $pty; then
     simout=$(mktemp)
-    build/src/trivox-sim >"$simout" &
-    sim=$!
-    trap 'kill $sim 2>/dev/null || true; rm -f "$simout"' EXIT
-    for _ in $(seq 50); do
-        [[ -s $simout ]] && break
-        sleep 0.1
-    done
-    device=$(head -n 1 "$simout")
+    names=$(mktemp -d)
+    start_sim() {
+        : >"$simout"
+        build/src/trivox-sim >"$simout" &
+        sim=$!
+        for _ in $(seq 50); do
+            [[ -s $simout ]] && break
+            sleep 0.1
+        done
+        device=$(head -n 1 "$simout")
+        ln -sfn "$device" "$names/usb-unit"
+    }
+    trap 'kill $sim 2>/dev/null || true; rm -rf "$simout" "$names"' EXIT
+    start_sim
     connection=(--port "$device")
     unit="trivox-sim on $device"
+    if $reconnecting; then
+        connection=(--port "$names/usb-unit")
+        unit="trivox-sim, stopped, behind $names/usb-unit"
+        doing="reconnecting to"
+    fi
 fi
 
 pidfile=$(mktemp)
@@ -40,6 +61,11 @@ for _ in $(seq 50); do
 done
 pid=$(cat "$pidfile")
 sleep 3 # start-up and the first frames
+if $reconnecting; then
+    kill "$sim"
+    wait "$sim" 2>/dev/null || true
+    sleep 2 # the loss noticed, its box open
+fi
 
 ticks() { awk '{print $14 + $15}' "/proc/$pid/stat"; }
 hz=$(getconf CLK_TCK)
@@ -47,12 +73,28 @@ start=$(ticks)
 sleep "$seconds"
 end=$(ticks)
 rss=$(awk '/^VmRSS:/ {print $2, $3}' "/proc/$pid/status")
+reopen=""
+if $reconnecting; then
+    start_sim
+    began=$(date +%s%N)
+    for _ in $(seq 500); do
+        if ls -l "/proc/$pid/fd" 2>/dev/null | grep -q -- "-> $device\$"; then
+            reopen=$((($(date +%s%N) - began) / 1000000))
+            break
+        fi
+        sleep 0.01
+    done
+fi
 
 kill "$pid"
 wait "$runner" 2>/dev/null || true
 rm -f "$pidfile"
-awk -v used="$((end - start))" -v hz="$hz" -v s="$seconds" -v rss="$rss" -v unit="$unit" 'BEGIN {
+awk -v used="$((end - start))" -v hz="$hz" -v s="$seconds" -v rss="$rss" -v unit="$unit" \
+    -v doing="$doing" 'BEGIN {
     printf "resident memory: %s\n", rss
-    printf "CPU while polling %s: %.2f %% of one core over %d s\n",
-           unit, 100 * used / hz / s, s
+    printf "CPU while %s %s: %.2f %% of one core over %d s\n",
+           doing, unit, 100 * used / hz / s, s
 }'
+if $reconnecting; then
+    echo "port open again ${reopen:-(not within 5 s)} ms after trivox-sim came back"
+fi

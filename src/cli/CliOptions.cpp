@@ -168,6 +168,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
             options.zeroUnknownBytes = true;
         } else if (argument == "--csv") {
             understood = flag(options.csv);
+        } else if (argument == "--reconnect") {
+            understood = flag(options.reconnect);
         } else if (argument == "--force") {
             understood = flag(options.force);
         } else if (argument.size() > 1 && argument[0] == '-') {
@@ -226,8 +228,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
         result.error = "unexpected argument " + positional.front();
     } else if (!options.output.empty() && !TakesOutput(command)) {
         result.error = "-o goes with read and normalise only";
-    } else if ((options.count || options.csv) && command != Command::Monitor) {
-        result.error = "--count and --csv go with monitor only";
+    } else if ((options.count || options.csv || options.reconnect) && command != Command::Monitor) {
+        result.error = "--count, --csv and --reconnect go with monitor only";
     } else if (savingTimeoutGiven && command != Command::Program) {
         result.error = "--saving-timeout goes with program only";
     } else if (options.force && command != Command::Program) {
@@ -293,11 +295,18 @@ std::string UsageText(Command command) {
                common;
     case Command::Monitor:
         return "Usage: trivox-cli monitor --port P [--count N] [--csv] [--timeout S]\n"
+               "                         [--reconnect]\n"
                "Polls the unit as the tool does and prints every monitor readout.\n" +
                port +
                "  --count N    stop after N readouts (default: until interrupted)\n"
                "  --csv        one CSV row per readout, for logging\n"
-               "  --timeout S  give up when the unit stays silent for S seconds (default 5)\n" +
+               "  --timeout S  give up when the unit stays silent for S seconds (default 5)\n"
+               "  --reconnect  when the port is lost (cable pulled, adapter reset), look for it\n"
+               "               again about once a second instead of ending, under its stable\n"
+               "               name (/dev/serial/by-id/...) when it comes back with another\n"
+               "               ttyUSB number, and never another adapter that took its old\n"
+               "               number. The link's state is told on standard error as it\n"
+               "               changes; the silence timeout counts only while the port is open\n" +
                common;
     case Command::Show:
         return "Usage: trivox-cli show FILE.ign\n"

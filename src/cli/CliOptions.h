@@ -21,6 +21,7 @@ struct CliOptions {
     std::uint8_t language = 0;
     std::optional<long> count; // monitor --count
     bool csv = false;
+    bool reconnect = false;           // monitor --reconnect
     double silenceSeconds = 5.0;      // monitor --timeout
     double savingStallSeconds = 30.0; // program --saving-timeout
     bool force = false;               // program: send a set that holds values outside the ranges

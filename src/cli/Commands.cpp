@@ -224,6 +224,9 @@ int MonitorUnit(const CliOptions& options) {
     }
     LinkSession& link = *session;
     LoadDefaults(link.Image());
+    if (options.reconnect) {
+        link.ReconnectLostPort();
+    }
 
     using Clock = std::chrono::steady_clock;
     const Clock::time_point start = Clock::now();
@@ -239,6 +242,10 @@ int MonitorUnit(const CliOptions& options) {
         }
         const Monitor& monitor = link.LiveMonitor();
         const Clock::time_point now = Clock::now();
+        if (link.Reconnecting()) {
+            lastHeard = now; // the unit's silence counts while its port is open
+            return -1;
+        }
         if (monitor.FramesAccepted() == framesSeen) {
             const std::chrono::duration<double> silent = now - lastHeard;
             if (silent.count() >= options.silenceSeconds) {

@@ -5,15 +5,18 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "cli/CliPort.h"
 #include "lang/Messages.h"
 #include "link/LinkController.h"
 #include "link/LinkHost.h"
+#include "link/LinkState.h"
 #include "monitor/Monitor.h"
 #include "params/DeviceImage.h"
 #include "params/Session.h"
+#include "platform/PortReconnect.h"
 #include "protocol/LinkTiming.h"
 
 namespace trivox::cli {
@@ -44,10 +47,18 @@ class LinkSession {
     // Runs ticks every 55 ms until onTick returns an exit status (>= 0). A port that is lost
     // on the way is reported once on standard error.
     int RunTicks(const std::function<int()>& onTick);
-    // Set once the port has been reported lost: nothing will be heard from the unit again.
+    // Set once the port has been reported lost and is not looked for: nothing will be heard from
+    // the unit again.
     bool PortLost() const { return portLost_; }
 
+    // From now on a lost port is looked for again instead of ending the run, and each change of
+    // the link's state after a loss is told on standard error.
+    void ReconnectLostPort();
+    bool Reconnecting() const { return reconnect_.Reconnecting(); }
+
   private:
+    void TellLinkState();
+
     CliPort port_;
     params::DeviceImage image_;
     params::Session session_;
@@ -56,6 +67,8 @@ class LinkSession {
     TerminalHost host_;
     link::LinkController controller_;
     bool portLost_ = false;
+    platform::PortReconnect reconnect_;
+    std::optional<link::LinkState> toldState_; // the state told last, once a loss was told
 };
 
 } // namespace trivox::cli

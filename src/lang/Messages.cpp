@@ -166,6 +166,21 @@ constexpr std::array<Row, MsgKeyCount> kRows{{
      "La sauvegarde des paramètres du boîtier n'a pas pu être écrite ; les transferts continuent "
      "sans elle.",
      "Zálohu parametrů zapalování nelze zapsat; přenosy pokračují bez ní."}, // MsgBackupFailed
+    {"connected", "verbunden", "connecté", "připojeno"},                     // MsgLinkConnected
+    {"unit silent", "Zündung antwortet nicht", "le boîtier ne répond pas",
+     "zapalování neodpovídá"}, // MsgLinkUnitSilent
+    {"port lost, reconnecting", "Anschluss verloren, verbinde erneut",
+     "port perdu, reconnexion en cours", "port ztracen, znovu se připojuje"}, // MsgLinkReconnecting
+    {"simulated unit", "simulierte Zündung", "boîtier simulé",
+     "simulované zapalování"}, // MsgLinkSimulated
+    {"no port open", "kein Anschluss geöffnet", "aucun port ouvert",
+     "žádný port není otevřen"}, // MsgLinkNoPort
+    {"The port is back: %1", "Der Anschluss ist wieder da: %1", "Le port est de retour : %1",
+     "Port je opět připojen: %1"}, // MsgPortBack
+    {"Found again as %1", "Wiedergefunden als %1", "Retrouvé sous le nom %1",
+     "Znovu nalezen jako %1"}, // MsgPortStableName
+    {"Last try: %1", "Letzter Versuch: %1", "Dernier essai : %1",
+     "Poslední pokus: %1"}, // MsgReconnectProblem
 }};
 
 constexpr Row kOpenFileErrorBase = {"Open file error", "Fehler beim öffnen der Datei",

@@ -78,6 +78,14 @@ enum MsgKey : std::uint8_t {
     MsgShowDifferencesHint,
     MsgNoDifferences,
     MsgBackupFailed,
+    MsgLinkConnected,
+    MsgLinkUnitSilent,
+    MsgLinkReconnecting,
+    MsgLinkSimulated,
+    MsgLinkNoPort,
+    MsgPortBack,
+    MsgPortStableName,
+    MsgReconnectProblem,
     MsgKeyCount
 };
 

@@ -16,6 +16,7 @@
 #include "platform/SystemPorts.h"
 #include "ui/CurveEditorPanel.h"
 #include "ui/PortMenu.h"
+#include "ui/PortStatusLine.h"
 #include "ui/QtTranslations.h"
 #include "ui/SettingsPanel.h"
 #include "ui/StatusPanel.h"
@@ -40,6 +41,7 @@ TFormHlav::TFormHlav(const WindowOptions& options, QWidget* parent) : QMainWindo
     manualFolders_ = options.manualFolders;
     openDocument_ = options.openDocument;
     qtTranslations_ = std::make_unique<QtTranslations>();
+    stableNameDirectory_ = options.stableNameDirectory;
     if (ports_ == nullptr) {
         auto systemPorts = std::make_unique<SystemPorts>(&messages_, options.deviceDirectory);
         connect(systemPorts.get(), &SystemPorts::PortLost, this, &TFormHlav::OnPortLost);
@@ -58,6 +60,7 @@ TFormHlav::TFormHlav(const WindowOptions& options, QWidget* parent) : QMainWindo
     ConnectEditing();
     statusBar1_ = statusBar();
     statusBar1_->setObjectName("StatusBar1");
+    portStatus_ = new PortStatusLine(statusBar1_);
     resize(kDefaultSize);
 
     // Timer1 runs from the window's creation and is never stopped, so that a box opened during

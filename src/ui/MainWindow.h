@@ -24,7 +24,9 @@
 #include "params/ParameterFields.h"
 #include "params/ProgramAfterChange.h"
 #include "params/Session.h"
+#include "platform/DeviceIdentity.h"
 #include "platform/PortChoice.h"
+#include "platform/PortReconnect.h"
 #include "platform/SettingsFiles.h"
 #include "ui/ActivePort.h"
 #include "ui/MonitorPanel.h"
@@ -57,6 +59,7 @@ class DifferencesDialog;
 class MonitorPanel;
 class PortMenu;
 class QtTranslations;
+class PortStatusLine;
 class SettingsPanel;
 class StatusPanel;
 class StepSpinBox;
@@ -74,6 +77,8 @@ struct WindowOptions {
     platform::PortProvider* ports = nullptr;
     // Where the system's ports look for the serial adapters.
     QString deviceDirectory = QStringLiteral("/dev");
+    // Where the system keeps the adapters' stable names, by which a lost port is found again.
+    QString stableNameDirectory = QString::fromLatin1(platform::kStableNameFolder);
     // Tests leave the 55 ms timer stopped and call Tick() themselves.
     bool timerRunning = true;
     // Where the settings, the image file and the test switch are; empty: the user's
@@ -205,6 +210,10 @@ class TFormHlav : public QMainWindow, public link::LinkHost {
     void OpenPort(const platform::ChosenPort& chosen);
     void ClosePort();
     void OnPortLost(const QString& device, const QString& reason);
+    // A lost port (MainWindowReconnect.cpp): looked for again from the tick, and shown with the
+    // link's state in the status bar.
+    void TryReconnect();
+    void ShowPortStatus();
 
     void ShowLinkStatus();
 
@@ -266,6 +275,9 @@ class TFormHlav : public QMainWindow, public link::LinkHost {
     platform::PortProvider* ports_ = nullptr;
     ActivePort port_;
     QString openedDevice_; // what the chosen number meant when its port was opened
+    platform::PortReconnect reconnect_;
+    QString stableNameDirectory_;
+    bool lossShown_ = false; // the loss of the chosen port has had its box
     std::unique_ptr<monitor::Monitor> monitor_;
     std::unique_ptr<link::LinkController> controller_;
     QTimer* timer1_ = nullptr;
@@ -282,6 +294,7 @@ class TFormHlav : public QMainWindow, public link::LinkHost {
     PortMenu* portMenu_ = nullptr;
     QGroupBox* toolBar_ = nullptr;
     QStatusBar* statusBar1_ = nullptr;
+    PortStatusLine* portStatus_ = nullptr;
     QAction* menuZpet_ = nullptr;
     QAction* menuZnovu_ = nullptr;
     QWidget* speedButtonZpet_ = nullptr;

@@ -21,6 +21,7 @@ using namespace trivox::lang;
 using namespace trivox::link;
 
 void TFormHlav::Tick() {
+    TryReconnect();
     controller_->Timer1Timer();
     // While the connection indicator shows, the readouts keep the texts of the last frame but
     // lose their colours and are drawn grey.
@@ -32,6 +33,7 @@ void TFormHlav::Tick() {
     chart_->ShowLive({monitor_->MarkedPoint(), monitor_->NoPointMarked()},
                      silent ? std::nullopt : monitor::OperatingPoint(*monitor_),
                      monitor_->FramesAccepted());
+    ShowPortStatus();
 }
 
 void TFormHlav::MenuReadClick() {
@@ -75,8 +77,12 @@ void TFormHlav::OpenPort(const ChosenPort& chosen) {
     port_.Select(target);
     openedDevice_ = simulated_ ? QString() : chosen.device;
     const PortOpenResult result = target != nullptr ? port_.Open() : PortOpenResult{};
+    if (result.ok && !simulated_) {
+        reconnect_.Remember(IdentifyDevice(chosen.device, stableNameDirectory_));
+    }
     // A chosen item that did not open loses the check mark its click gave it, before the box.
     portMenu_->ShowCheckMarks();
+    ShowPortStatus();
     if (target == nullptr || result.ok) {
         return; // port number 0: nothing to open, nothing to report
     }
@@ -97,10 +103,22 @@ void TFormHlav::ClosePort() {
     port_.Close();
     unitHolds_.reset();        // what the next port leads to is not known
     controller_->ForgetUnit(); // the next port may lead to another unit
+    reconnect_.Forget();       // the user's next choice is what a loss looks for
+    lossShown_ = false;
 }
 
 void TFormHlav::OnPortLost(const QString& device, const QString& reason) {
+    if (port_.IsOpen()) {
+        return; // the loss was of a port chosen before the one open now
+    }
+    controller_->ForgetUnit(); // what comes back may be another unit on the same cable
+    reconnect_.PortLost();
     portMenu_->ShowCheckMarks();
+    ShowPortStatus();
+    if (lossShown_) {
+        return; // a port lost again before the unit answered: the status line says it
+    }
+    lossShown_ = true;
     QMessageBox box(QMessageBox::Warning, windowTitle(), Message(MsgPortLost), QMessageBox::Ok,
                     this);
     box.setInformativeText(device + "\n" + reason);
