@@ -15,6 +15,7 @@
 #include "cli/FileFindings.h"
 #include "cli/LinkSession.h"
 #include "cli/MonitorOutput.h"
+#include "monitor/MonitorCsv.h"
 #include "cli/ParameterTable.h"
 #include "cli/StatusPrinter.h"
 #include "cli/UnitDataError.h"

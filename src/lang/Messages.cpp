@@ -166,7 +166,15 @@ constexpr std::array<Row, MsgKeyCount> kRows{{
      "La sauvegarde des paramètres du boîtier n'a pas pu être écrite ; les transferts continuent "
      "sans elle.",
      "Zálohu parametrů zapalování nelze zapsat; přenosy pokračují bez ní."}, // MsgBackupFailed
-    {"connected", "verbunden", "connecté", "připojeno"},                     // MsgLinkConnected
+    {"Recording log %1:%2", "Protokoll läuft %1:%2", "Journal en cours %1:%2",
+     "Záznam jízdy %1:%2"}, // MsgRecordingRideLog
+    {"The log was stopped: a row could not be written. The rows before it are in the file.",
+     "Das Protokoll wurde beendet: eine Zeile konnte nicht geschrieben werden. Die Zeilen davor "
+     "stehen in der Datei.",
+     "Le journal a été arrêté : une ligne n'a pas pu être écrite. Les lignes précédentes sont "
+     "dans le fichier.",
+     "Záznam byl ukončen: řádek nelze zapsat. Předchozí řádky jsou v souboru."}, // MsgRideLogStopped
+    {"connected", "verbunden", "connecté", "připojeno"},                         // MsgLinkConnected
     {"unit silent", "Zündung antwortet nicht", "le boîtier ne répond pas",
      "zapalování neodpovídá"}, // MsgLinkUnitSilent
     {"port lost, reconnecting", "Anschluss verloren, verbinde erneut",

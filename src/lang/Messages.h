@@ -78,6 +78,8 @@ enum MsgKey : std::uint8_t {
     MsgShowDifferencesHint,
     MsgNoDifferences,
     MsgBackupFailed,
+    MsgRecordingRideLog,
+    MsgRideLogStopped,
     MsgLinkConnected,
     MsgLinkUnitSilent,
     MsgLinkReconnecting,

@@ -61,6 +61,7 @@ TFormHlav::TFormHlav(const WindowOptions& options, QWidget* parent) : QMainWindo
     statusBar1_ = statusBar();
     statusBar1_->setObjectName("StatusBar1");
     portStatus_ = new PortStatusLine(statusBar1_);
+    BuildRideLog();
     resize(kDefaultSize);
 
     // Timer1 runs from the window's creation and is never stopped, so that a box opened during

@@ -4,6 +4,7 @@
 // status, port menu) to the commands and the 55 ms tick. Each panel shows, gathers and applies
 // the interlocks for its part of the set.
 
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QMap>
 #include <QStringList>
@@ -27,10 +28,12 @@
 #include "platform/DeviceIdentity.h"
 #include "platform/PortChoice.h"
 #include "platform/PortReconnect.h"
+#include "platform/RideLogFile.h"
 #include "platform/SettingsFiles.h"
 #include "ui/ActivePort.h"
 #include "ui/MonitorPanel.h"
 
+class QAbstractButton;
 class QAction;
 class QFileDialog;
 class QGroupBox;
@@ -152,6 +155,7 @@ class TFormHlav : public QMainWindow, public link::LinkHost {
     void MenuSaveClick();
     void MenuCompareClick();
     void MenuOpenBackupClick();
+    void MenuRecordLogClick();
     void SpeedButtonPrintClick();
     void SpeedButtonZpetClick();  // undo
     void SpeedButtonZnovuClick(); // redo
@@ -217,6 +221,12 @@ class TFormHlav : public QMainWindow, public link::LinkHost {
 
     void ShowLinkStatus();
 
+    // The ride log (MainWindowRideLog.cpp).
+    void BuildRideLog();
+    void RecordRideLog();
+    void StopRideLog();
+    void ShowRideLogState();
+
     // Backups of what the unit held (MainWindowBackups.cpp).
     void KeepBackups();
     void WriteBackup(const params::DeviceImage& image, files::BackupKind kind);
@@ -264,6 +274,14 @@ class TFormHlav : public QMainWindow, public link::LinkHost {
     std::uint64_t unitHoldsSince_ = 0;                // the end tick of the transfer that told it
     std::optional<std::uint64_t> programBackedUpFor_; // the start tick of that Program
     bool backupFailureShown_ = false;
+    platform::RideLogFile rideLog_;
+    QElapsedTimer rideLogClock_;
+    std::uint64_t rideLogFrames_ = 0; // the monitor's frame count at the last row
+    int rideLogShownSeconds_ = -1;
+    QFileDialog* logDialog_ = nullptr;
+    QAction* menuRecordLog_ = nullptr;
+    QAbstractButton* speedButtonLog_ = nullptr;
+    QLabel* rideLogLabel_ = nullptr;
     bool printers_ = true;
     QFileDialog* openDialog1_ = nullptr;
     QFileDialog* saveDialog1_ = nullptr;
@@ -277,7 +295,8 @@ class TFormHlav : public QMainWindow, public link::LinkHost {
     QString openedDevice_; // what the chosen number meant when its port was opened
     platform::PortReconnect reconnect_;
     QString stableNameDirectory_;
-    bool lossShown_ = false; // the loss of the chosen port has had its box
+    bool lossShown_ = false;          // the loss of the chosen port has had its box
+    std::uint64_t answersAtLoss_ = 0; // the unit's answers counted when that box came
     std::unique_ptr<monitor::Monitor> monitor_;
     std::unique_ptr<link::LinkController> controller_;
     QTimer* timer1_ = nullptr;

@@ -27,6 +27,7 @@ void TFormHlav::Tick() {
     // lose their colours and are drawn grey.
     monitorPanel_->ShowReadouts(*monitor_, controller_->Status().ConnectionIndicatorVisible);
     ShowLinkStatus();
+    RecordRideLog();
     curveEditor_->ShowMark(monitor_->CurveColours());
     // A silent unit's last frame is no longer where the engine runs.
     const bool silent = controller_->Status().ConnectionIndicatorVisible;
@@ -112,6 +113,7 @@ void TFormHlav::OnPortLost(const QString& device, const QString& reason) {
         return; // the loss was of a port chosen before the one open now
     }
     controller_->ForgetUnit(); // what comes back may be another unit on the same cable
+    unitHolds_.reset();
     reconnect_.PortLost();
     portMenu_->ShowCheckMarks();
     ShowPortStatus();
@@ -119,6 +121,8 @@ void TFormHlav::OnPortLost(const QString& device, const QString& reason) {
         return; // a port lost again before the unit answered: the status line says it
     }
     lossShown_ = true;
+    const LinkCounters& counters = controller_->Counters();
+    answersAtLoss_ = counters.PageRepliesAccepted + counters.MonitorFramesAccepted;
     QMessageBox box(QMessageBox::Warning, windowTitle(), Message(MsgPortLost), QMessageBox::Ok,
                     this);
     box.setInformativeText(device + "\n" + reason);

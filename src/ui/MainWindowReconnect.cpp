@@ -36,8 +36,12 @@ void TFormHlav::TryReconnect() {
 void TFormHlav::ShowPortStatus() {
     const LinkState state = DecideLinkState({simulated_, port_.IsOpen(), reconnect_.Reconnecting(),
                                              controller_->Status().ConnectionIndicatorVisible});
-    if (state == LinkState::Connected) {
-        lossShown_ = false; // the unit answers again: the next loss is news
+    // The unit answered since the loss: the next loss is news. A port that merely opened again
+    // does not count (a pseudo-terminal's number, say, may lead to something else for a while).
+    const LinkCounters& counters = controller_->Counters();
+    if (state == LinkState::Connected &&
+        counters.PageRepliesAccepted + counters.MonitorFramesAccepted != answersAtLoss_) {
+        lossShown_ = false;
     }
     PortStatus status;
     status.state = state;

@@ -180,4 +180,16 @@ QIcon RedoIcon() {
     return MakeIcon([](QPainter& p) { CurvedArrow(p, true); });
 }
 
+QIcon RecordIcon() {
+    return MakeIcon([](QPainter& p) {
+        // A red dot in a ring: recording, as on any recorder.
+        p.setPen(Outline());
+        p.setBrush(Qt::white);
+        p.drawEllipse(QPointF(8, 8), 6.5, 6.5);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(210, 30, 30));
+        p.drawEllipse(QPointF(8, 8), 4.0, 4.0);
+    });
+}
+
 } // namespace trivox::ui

@@ -6,11 +6,12 @@
 
 namespace trivox::ui {
 
-QIcon NewIcon();   // blank page with a star
-QIcon OpenIcon();  // open folder
-QIcon SaveIcon();  // floppy disk
-QIcon PrintIcon(); // printer
-QIcon UndoIcon();  // arrow curving back to the left
-QIcon RedoIcon();  // arrow curving forward to the right
+QIcon NewIcon();    // blank page with a star
+QIcon OpenIcon();   // open folder
+QIcon SaveIcon();   // floppy disk
+QIcon PrintIcon();  // printer
+QIcon UndoIcon();   // arrow curving back to the left
+QIcon RedoIcon();   // arrow curving forward to the right
+QIcon RecordIcon(); // red dot in a ring
 
 } // namespace trivox::ui

@@ -19,9 +19,11 @@ const QStringList kLanguages = {"ENGLISH", "DEUTSCH", "FRANCE", "CESKY"};
 
 TEST_F(WindowTest, NoControlIsLeftWithoutACaptionInAnyLanguage) {
     // Empty by design until something fills them: the status message, the identification,
-    // the file name and the version warning; and the frames drawn without a title.
+    // the file name, the version warning and the ride log's time; and the frames drawn without
+    // a title.
     const QSet<QString> emptyUntilFilled = {"LabelHlaseni", "LabelVerze1", "LabelVerze2",
-                                            "LabelVerze3",  "LabelFile2",  "LabelVersion"};
+                                            "LabelVerze3",  "LabelFile2",  "LabelVersion",
+                                            "LabelRideLog"};
     const QSet<QString> untitled = {"GroupBox6", "GroupBox2", "GroupBox1", "GroupBoxToolBar"};
     for (const QString& language : kLanguages) {
         SCOPED_TRACE(language.toStdString());

@@ -4,11 +4,10 @@
 #include <QDir>
 #include <QFile>
 #include <QTest>
-#include <csignal>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include "DialogDriver.h"
+#include "FileSizeLimit.h"
 #include "WindowFixture.h"
 #include "files/ParameterFile.h"
 #include "link/LinkController.h"
@@ -44,23 +43,6 @@ std::vector<std::uint8_t> FileBytes(const DeviceImage& image) {
     }
     return bytes;
 }
-
-// The kernel refuses to let this process grow any file beyond `bytes`: a disk that is full for
-// everything written from now on, even for root, without a mount.
-class FileSizeLimit {
-  public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        std::signal(SIGXFSZ, SIG_IGN); // a write beyond the limit fails with EFBIG instead
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        rlimit limit = saved_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &saved_); }
-
-  private:
-    rlimit saved_{};
-};
 
 class ParameterFilesTest : public WindowTest {
   protected:

@@ -51,7 +51,11 @@ class ReconnectWindowTest : public ::testing::Test {
         QFile::remove(StableName());
         ASSERT_TRUE(QFile::link(unit->DevicePath(), StableName()));
     }
-    void PullUnit() { unit.reset(); }
+    // The adapter goes, and with it its stable name, as the system removes a by-id link.
+    void PullUnit() {
+        unit.reset();
+        QFile::remove(StableName());
+    }
     QString StableName() const { return stableNames.filePath("usb-Maker_Unit_A1-if00-port0"); }
 
     void MakeWindow(const QStringList& arguments) {
