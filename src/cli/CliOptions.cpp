@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "lang/LanguageArgument.h"
+#include "link/LinkController.h"
 #include "params/Session.h"
 
 namespace trivox::cli {
@@ -168,6 +169,15 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
             options.zeroUnknownBytes = true;
         } else if (argument == "--csv") {
             understood = flag(options.csv);
+        } else if (argument == "--every") {
+            long ticks = 0;
+            understood = value(text) && positiveNumber(text, ticks);
+            if (understood && ticks > link::kPollTicks) {
+                result.error =
+                    "--every takes 1 to " + std::to_string(link::kPollTicks) + ", not " + text;
+                return result;
+            }
+            options.every = ticks;
         } else if (argument == "--reconnect") {
             understood = flag(options.reconnect);
         } else if (argument == "--force") {
@@ -228,8 +238,9 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
         result.error = "unexpected argument " + positional.front();
     } else if (!options.output.empty() && !TakesOutput(command)) {
         result.error = "-o goes with read and normalise only";
-    } else if ((options.count || options.csv || options.reconnect) && command != Command::Monitor) {
-        result.error = "--count, --csv and --reconnect go with monitor only";
+    } else if ((options.count || options.csv || options.reconnect || options.every) &&
+               command != Command::Monitor) {
+        result.error = "--count, --csv, --every and --reconnect go with monitor only";
     } else if (savingTimeoutGiven && command != Command::Program) {
         result.error = "--saving-timeout goes with program only";
     } else if (options.force && command != Command::Program) {
@@ -295,11 +306,13 @@ std::string UsageText(Command command) {
                common;
     case Command::Monitor:
         return "Usage: trivox-cli monitor --port P [--count N] [--csv] [--timeout S]\n"
-               "                         [--reconnect]\n"
+               "                         [--every N] [--reconnect]\n"
                "Polls the unit as the tool does and prints every monitor readout.\n" +
                port +
                "  --count N    stop after N readouts (default: until interrupted)\n"
                "  --csv        one CSV row per readout, for logging\n"
+               "  --every N    poll every N ticks of 55 ms, 1 to 6 (default 6, as the window\n"
+               "               does): finer logs than the window's\n"
                "  --timeout S  give up when the unit stays silent for S seconds (default 5)\n"
                "  --reconnect  when the port is lost (cable pulled, adapter reset), look for it\n"
                "               again about once a second instead of ending, under its stable\n"

@@ -20,6 +20,7 @@ struct CliOptions {
     std::string secondFile; // diff without --port: the file compared with the first
     std::uint8_t language = 0;
     std::optional<long> count; // monitor --count
+    std::optional<long> every; // monitor --every: poll every N ticks
     bool csv = false;
     bool reconnect = false;           // monitor --reconnect
     double silenceSeconds = 5.0;      // monitor --timeout

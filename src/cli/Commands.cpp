@@ -15,12 +15,12 @@
 #include "cli/FileFindings.h"
 #include "cli/LinkSession.h"
 #include "cli/MonitorOutput.h"
-#include "monitor/MonitorCsv.h"
 #include "cli/ParameterTable.h"
 #include "cli/StatusPrinter.h"
 #include "cli/UnitDataError.h"
 #include "files/ParameterFile.h"
 #include "lang/ControlTexts.h"
+#include "monitor/MonitorCsv.h"
 #include "params/ParameterSet.h"
 #include "platform/AtomicFile.h"
 
@@ -227,6 +227,9 @@ int MonitorUnit(const CliOptions& options) {
     LoadDefaults(link.Image());
     if (options.reconnect) {
         link.ReconnectLostPort();
+    }
+    if (options.every) {
+        link.Controller().SetPollTicks(static_cast<std::uint8_t>(*options.every));
     }
 
     using Clock = std::chrono::steady_clock;

@@ -39,7 +39,7 @@ void LinkController::Timer1Timer() {
     const TransferMode modeAtStep2 = transferMode_;
     if (modeAtStep2 == TransferMode::Idle) {
         ++sendTicks_;
-        if (sendTicks_ >= kPollTicks) {
+        if (sendTicks_ >= pollTicks_) {
             sendTicks_ = 0;
             SendPoll();
         }

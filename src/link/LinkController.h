@@ -54,6 +54,9 @@ class LinkController {
     bool UnitBytesKnown() const { return unitBytesKnown_; }
     StoringPhase Storing() const { return storing_; }
     void SetSavingStallTicks(std::uint32_t ticks) { savingStallTicks_ = ticks; }
+    // Polls the monitor every `ticks` ticks (1 to kPollTicks) while idle; the window keeps
+    // kPollTicks, trivox-cli may log finer.
+    void SetPollTicks(std::uint8_t ticks) { pollTicks_ = ticks; }
 
     const LinkStatus& Status() const { return status_; }
     const params::IdentificationTexts& Identification() const { return identification_; }
@@ -132,6 +135,7 @@ class LinkController {
     // answers a poll sent after the verification.
     StoringPhase storing_ = StoringPhase::None;
     std::uint32_t savingStallTicks_ = kDefaultSavingStallTicks;
+    std::uint8_t pollTicks_ = kPollTicks;
     std::uint16_t savingLastSeen_ = 0;
     std::uint32_t savingStillTicks_ = 0;
     std::uint16_t stalledCountdown_ = 0; // the countdown that stood still, while it still stands

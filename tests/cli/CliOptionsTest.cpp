@@ -16,10 +16,12 @@ TEST(CliOptions, CommandLinesThatAreUnderstood) {
     EXPECT_EQ(read.options.port->kind, PortKind::VirtualUnit);
     EXPECT_EQ(read.options.output, "out.ign");
 
-    const ParseResult monitor = ParseCommandLine(
-        {"monitor", "--csv", "--count", "5", "--port", "3", "--lang", "CESKY", "--reconnect"});
+    const ParseResult monitor =
+        ParseCommandLine({"monitor", "--csv", "--count", "5", "--port", "3", "--lang", "CESKY",
+                          "--reconnect", "--every", "2"});
     EXPECT_EQ(monitor.error, "");
     EXPECT_EQ(monitor.options.count, 5);
+    EXPECT_EQ(monitor.options.every, 2);
     EXPECT_TRUE(monitor.options.csv);
     EXPECT_TRUE(monitor.options.reconnect);
     EXPECT_EQ(monitor.options.language, 3);
@@ -81,9 +83,15 @@ TEST(CliOptions, CommandLinesThatAreRefused) {
         {{"verify", "--port", "sim"}, "one parameter file is needed"},
         {{"verify", "--port", "sim", "a.ign", "b.ign"}, "one parameter file is needed"},
         {{"show", "a.ign", "-o", "b.ign"}, "-o goes with read and normalise only"},
-        {{"show", "a.ign", "--csv"}, "--count, --csv and --reconnect go with monitor only"},
+        {{"show", "a.ign", "--csv"},
+         "--count, --csv, --every and --reconnect go with monitor only"},
         {{"read", "--port", "sim", "--reconnect"},
-         "--count, --csv and --reconnect go with monitor only"},
+         "--count, --csv, --every and --reconnect go with monitor only"},
+        {{"read", "--port", "sim", "--every", "3"},
+         "--count, --csv, --every and --reconnect go with monitor only"},
+        {{"monitor", "--port", "sim", "--every", "7"}, "--every takes 1 to 6, not 7"},
+        {{"monitor", "--port", "sim", "--every", "0"},
+         "--every takes a whole number of 1 or more, not 0"},
         {{"monitor", "--port", "sim", "--count", "0"},
          "--count takes a whole number of 1 or more, not 0"},
         {{"monitor", "--port", "sim", "--count", "x"},

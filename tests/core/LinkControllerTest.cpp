@@ -94,6 +94,21 @@ TEST_F(LinkControllerTest, SilentUnitFailsTwentyOneToTwentyFourTicksAfterTheStar
     }
 }
 
+TEST_F(LinkControllerTest, IdlePollsComeEverySixthTickOrAsOftenAsAsked) {
+    for (const std::uint8_t every : {std::uint8_t{6}, std::uint8_t{2}, std::uint8_t{1}}) {
+        SCOPED_TRACE(int{every});
+        ScriptedPort p;
+        LinkRig r(p);
+        if (every != kPollTicks) {
+            r.controller.SetPollTicks(every);
+        }
+        for (int t = 0; t < 12; ++t) {
+            r.Tick();
+        }
+        EXPECT_EQ(r.controller.Counters().PollsSent, 12U / every);
+    }
+}
+
 TEST_F(LinkControllerTest, RequestSentFromTheDrainIsRepeatedAtTheThirdTick) {
     link().StartRead();
     ASSERT_EQ(TickUntilSent(0x40), 4);
