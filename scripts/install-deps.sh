@@ -10,6 +10,7 @@ packages=(
   clang-14 libclang-rt-14-dev
   fonts-dejavu-core
   qt6-translations-l10n poppler-utils
+  desktop-file-utils appstream dpkg-dev
 )
 if [[ "${1:-}" == "--run" ]]; then
   packages+=(xvfb xauth)

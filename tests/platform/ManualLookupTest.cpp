@@ -1,3 +1,4 @@
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -65,10 +66,13 @@ TEST(ManualLookup, LooksInTheCurrentDirectoryOfTheMomentFirst) {
     ASSERT_TRUE(QDir::setCurrent(folder.path()));
     const QStringList folders = ManualFolders();
     QDir::setCurrent(before);
-    ASSERT_EQ(folders.size(), 3);
+    // The application of the tests exists, so the folder beside the program comes last.
+    ASSERT_EQ(folders.size(), 4);
     EXPECT_EQ(QDir(folders.at(0)).canonicalPath(), QDir(folder.path()).canonicalPath());
     EXPECT_TRUE(folders.at(1).endsWith("/data")) << folders.at(1).toStdString();
     EXPECT_TRUE(folders.at(2).endsWith("/share/trivox")) << folders.at(2).toStdString();
+    EXPECT_EQ(folders.at(3),
+              QDir::cleanPath(QCoreApplication::applicationDirPath() + "/../share/trivox"));
 }
 
 } // namespace
