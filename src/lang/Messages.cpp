@@ -189,6 +189,10 @@ constexpr std::array<Row, MsgKeyCount> kRows{{
      "Znovu nalezen jako %1"}, // MsgPortStableName
     {"Last try: %1", "Letzter Versuch: %1", "Dernier essai : %1",
      "Poslední pokus: %1"}, // MsgReconnectProblem
+    {"not a regular file (a device or a pipe)",
+     "keine gewöhnliche Datei (ein Gerät oder eine Pipe)",
+     "pas un fichier ordinaire (un périphérique ou un tube)",
+     "není obyčejný soubor (zařízení nebo roura)"}, // MsgNotARegularFile
 }};
 
 constexpr Row kOpenFileErrorBase = {"Open file error", "Fehler beim öffnen der Datei",

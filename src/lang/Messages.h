@@ -88,6 +88,7 @@ enum MsgKey : std::uint8_t {
     MsgPortBack,
     MsgPortStableName,
     MsgReconnectProblem,
+    MsgNotARegularFile,
     MsgKeyCount
 };
 

@@ -79,7 +79,7 @@ void TFormHlav::MenuSaveClick() {
         box.exec();
     };
     if (IsOtherThanARegularFile(path)) {
-        refuse(tr("not a regular file"));
+        refuse(Message(MsgNotARegularFile));
         return;
     }
     GatherControls();
@@ -112,7 +112,7 @@ std::optional<TFormHlav::ChosenFile> TFormHlav::ChooseParameterFile(const QStrin
     const QString path = dialog->selectedFiles().constFirst();
     FileReadResult read;
     if (IsOtherThanARegularFile(path)) {
-        read.reason = tr("not a regular file");
+        read.reason = Message(MsgNotARegularFile);
     } else {
         read = ReadWholeFile(path);
     }

@@ -53,7 +53,7 @@ void TFormHlav::MenuRecordLogClick() {
     // A FIFO would block the window until a reader came; a device is no log.
     const QFileInfo target(path);
     if (target.exists() && !target.isFile()) {
-        reason = tr("not a regular file");
+        reason = Message(MsgNotARegularFile);
     } else if (rideLog_.Start(path, MonitorCsvHeader(), reason)) {
         rideLogClock_.start();
         rideLogFrames_ = monitor_->FramesAccepted();
