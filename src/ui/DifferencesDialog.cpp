@@ -61,6 +61,7 @@ QString DifferencesDialog::Introduction() const {
 
 std::vector<std::array<QString, 3>> DifferencesDialog::Rows() const {
     std::vector<std::array<QString, 3>> rows;
+    rows.reserve(static_cast<std::size_t>(table_->rowCount()));
     for (int row = 0; row < table_->rowCount(); ++row) {
         rows.push_back({table_->item(row, 0)->text(), table_->item(row, 1)->text(),
                         table_->item(row, 2)->text()});
