@@ -2,6 +2,7 @@
 
 #include <sstream>
 #include <string_view>
+#include <vector>
 
 #include "lang/ControlTexts.h"
 #include "lang/Messages.h"
@@ -37,7 +38,8 @@ std::string FormatParameterTable(const DeviceImage& image, std::uint8_t language
     for (const FieldText& field : DescribeSettings(image, languageIndex)) {
         out << Padded(field.caption, kWidth) << field.value << '\n';
     }
-    const auto advanceCaption = FindControlText(ControlTexts(languageIndex), "LabelAdvance1");
+    const std::vector<ControlText> texts = ControlTexts(languageIndex);
+    const std::string* advanceCaption = FindControlText(texts, "LabelAdvance1");
     out << '\n'
         << Padded("", 4) << Padded(std::string(kRpmCaption), 8)
         << (advanceCaption != nullptr ? *advanceCaption : std::string()) << '\n';
