@@ -140,4 +140,9 @@ FileReadResult ReadWholeFile(const QString& path, qint64 maxSize) {
     return result;
 }
 
+bool IsOtherThanARegularFile(const QString& path) {
+    const QFileInfo target(path);
+    return target.exists() && !target.isFile();
+}
+
 } // namespace trivox::platform

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <string_view>
 
 namespace trivox::platform {
 
@@ -35,5 +36,14 @@ QString WhyPathIsNotWritable(const QString& path);
 inline constexpr qint64 kMaxReadFileSize = qint64{16} * 1024 * 1024;
 
 FileReadResult ReadWholeFile(const QString& path, qint64 maxSize = kMaxReadFileSize);
+
+// Something other than a regular file stands at path (a device, a FIFO, a folder): no parameter
+// file, settings file or log, since opening a FIFO waits for its other end.
+bool IsOtherThanARegularFile(const QString& path);
+
+// The bytes of a file read, for the core's readers.
+inline std::string_view BytesView(const QByteArray& bytes) {
+    return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
+}
 
 } // namespace trivox::platform

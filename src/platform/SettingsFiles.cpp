@@ -15,8 +15,7 @@ const QString kTestSwitchName = QStringLiteral("test_qarvel.txt");
 constexpr qint64 kMaxStartUpFileSize = 64 * 1024; // the largest is 620 bytes
 
 std::optional<SettingsWriteFailure> WriteOne(const QString& path, QByteArrayView bytes) {
-    const QFileInfo target(path);
-    if (target.exists() && !target.isFile()) {
+    if (IsOtherThanARegularFile(path)) {
         return SettingsWriteFailure{path, QStringLiteral("not a regular file")};
     }
     const FileWriteResult result = WriteFileAtomically(path, bytes);

@@ -8,6 +8,7 @@
 #include "files/ParameterFile.h"
 #include "link/LinkController.h"
 #include "params/ParameterSet.h"
+#include "platform/AtomicFile.h"
 #include "ui/CurveEditorPanel.h"
 #include "ui/DifferencesDialog.h"
 #include "ui/MainWindow.h"
@@ -20,6 +21,7 @@ using namespace trivox::files;
 using namespace trivox::lang;
 using namespace trivox::link;
 using namespace trivox::params;
+using namespace trivox::platform;
 
 void TFormHlav::OfferVerifyDifferences() {
     const TransferReport& report = controller_->LastTransfer();
@@ -85,9 +87,7 @@ void TFormHlav::MenuCompareClick() {
     DeviceImage screen = image_;
     GatherInto(screen);
     DeviceImage file = screen;
-    ReadParameterFile(
-        std::string_view(chosen->bytes.constData(), static_cast<std::size_t>(chosen->bytes.size())),
-        file);
+    ReadParameterFile(BytesView(chosen->bytes), file);
     Session session = session_;
     NormaliseParameterSet(file, session);
     // A file holds none of the unit's own bytes.

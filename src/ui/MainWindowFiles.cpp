@@ -3,7 +3,6 @@
 // reader had to change before the set takes the file's values.
 
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QMessageBox>
 
 #include "files/ParameterFile.h"
@@ -24,17 +23,6 @@ namespace {
 
 const QString kParameterFilter = QStringLiteral("Ignition Parametrs(*.ign)");
 const QString kAllFilesFilter = QStringLiteral("All Files (*.*)");
-
-// A FIFO or a device is no parameter file: opening a FIFO would wait for a writer, and writing
-// one would wait for a reader.
-bool IsOtherThanARegularFile(const QString& path) {
-    const QFileInfo info(path);
-    return info.exists() && !info.isFile();
-}
-
-std::string_view ContentOf(const QByteArray& bytes) {
-    return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
-}
 
 } // namespace
 
@@ -124,7 +112,7 @@ std::optional<TFormHlav::ChosenFile> TFormHlav::ChooseParameterFile(const QStrin
         return std::nullopt;
     }
     DeviceImage probe;
-    if (!ReadParameterFileWithReport(ContentOf(read.bytes), probe).versionFound) {
+    if (!ReadParameterFileWithReport(BytesView(read.bytes), probe).versionFound) {
         QMessageBox::warning(this, windowTitle(), Message(MsgFileVersionMismatch));
         return std::nullopt;
     }
@@ -137,7 +125,7 @@ void TFormHlav::OpenParameterFile(const QString& folder) {
         return;
     }
     const QString& path = chosen->path;
-    const std::string_view content = ContentOf(chosen->bytes);
+    const std::string_view content = BytesView(chosen->bytes);
     DeviceImage fromFile = image_;
     const ParameterFileReport report = ReadParameterFileWithReport(content, fromFile);
 

@@ -6,19 +6,20 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
 #include <QStatusBar>
 
 #include "monitor/Monitor.h"
 #include "monitor/MonitorCsv.h"
+#include "platform/AtomicFile.h"
 #include "ui/MainWindow.h"
 
 namespace trivox::ui {
 
 using namespace trivox::lang;
 using namespace trivox::monitor;
+using namespace trivox::platform;
 
 void TFormHlav::BuildRideLog() {
     menuRecordLog_ = findChild<QAction*>("MenuRecordLog");
@@ -50,9 +51,7 @@ void TFormHlav::MenuRecordLogClick() {
     }
     const QString path = logDialog_->selectedFiles().constFirst();
     QString reason;
-    // A FIFO would block the window until a reader came; a device is no log.
-    const QFileInfo target(path);
-    if (target.exists() && !target.isFile()) {
+    if (IsOtherThanARegularFile(path)) {
         reason = Message(MsgNotARegularFile);
     } else if (rideLog_.Start(path, MonitorCsvHeader(), reason)) {
         rideLogClock_.start();

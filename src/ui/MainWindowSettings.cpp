@@ -11,6 +11,7 @@
 #include "files/ImageFile.h"
 #include "files/SettingsFile.h"
 #include "files/TestSwitch.h"
+#include "platform/AtomicFile.h"
 #include "platform/PortProvider.h"
 #include "ui/CurveEditorPanel.h"
 #include "ui/MainWindow.h"
@@ -29,10 +30,6 @@ namespace {
 constexpr int kGripWidth = 100;
 constexpr int kGripHeight = 30;
 
-std::string_view View(const QByteArray& bytes) {
-    return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
-}
-
 } // namespace
 
 void TFormHlav::LoadSettings(const WindowOptions& options) {
@@ -41,7 +38,7 @@ void TFormHlav::LoadSettings(const WindowOptions& options) {
     StoredSettings s = SettingsInForce();
     const std::optional<QByteArray> content = ReadStartUpFile(settingsPaths_.settings);
     if (content) {
-        ReadSettingsFile(View(*content), s);
+        ReadSettingsFile(BytesView(*content), s);
     }
     move(s.Left, s.Top);
     resize(s.Width, s.Height);
@@ -59,7 +56,7 @@ void TFormHlav::LoadSettings(const WindowOptions& options) {
 
     // The bytes after the last number read keep the defaults; normalisation follows.
     if (const std::optional<QByteArray> content = ReadStartUpFile(settingsPaths_.image)) {
-        ReadImageFile(View(*content), image_);
+        ReadImageFile(BytesView(*content), image_);
     }
 }
 
@@ -136,7 +133,7 @@ void TFormHlav::SaveSettings() {
 
     const std::optional<QByteArray> previous = ReadStartUpFile(settingsPaths_.settings);
     const std::string settingsText =
-        WriteSettingsFile(s, previous ? View(*previous) : std::string_view());
+        WriteSettingsFile(s, previous ? BytesView(*previous) : std::string_view());
     const std::string imageText = WriteImageFile(image_);
     const std::vector<SettingsWriteFailure> failures =
         WriteSettingsFiles(settingsPaths_, QByteArray::fromStdString(settingsText),
@@ -156,7 +153,7 @@ void TFormHlav::SaveSettings() {
 void TFormHlav::ReadTestSwitch() {
     testMode_ = false;
     if (const std::optional<QByteArray> content = ReadStartUpFile(settingsPaths_.testSwitch)) {
-        testMode_ = TestSwitchOn(View(*content));
+        testMode_ = TestSwitchOn(BytesView(*content));
     }
 }
 
