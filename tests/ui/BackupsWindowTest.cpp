@@ -37,17 +37,6 @@ class BackupsWindowTest : public WindowTest {
     }
 };
 
-// The parameter page without the bytes only the unit knows, which no file holds.
-std::vector<std::uint8_t> FileBytes(const DeviceImage& image) {
-    std::vector<std::uint8_t> bytes;
-    for (std::size_t i = kPageSize; i < kImageSize; ++i) {
-        if (!field::IsUnitOwned(i)) {
-            bytes.push_back(image[i]);
-        }
-    }
-    return bytes;
-}
-
 TEST_F(BackupsWindowTest, AReadLeavesTheSetReadAndAProgramTheSetItReplaced) {
     MakeWindow();
     ports.unit.Unit().Image()[field::BaseAdv] = 17;

@@ -33,17 +33,6 @@ void Write(const QString& path, const QByteArray& bytes) {
     ASSERT_EQ(file.write(bytes), bytes.size());
 }
 
-// The bytes a parameter file carries: page 1 without 57, 58 and 69.
-std::vector<std::uint8_t> FileBytes(const DeviceImage& image) {
-    std::vector<std::uint8_t> bytes;
-    for (std::size_t i = kPageSize; i < kImageSize; ++i) {
-        if (i != 57 && i != 58 && i != 69) {
-            bytes.push_back(image[i]);
-        }
-    }
-    return bytes;
-}
-
 class ParameterFilesTest : public WindowTest {
   protected:
     void SetUp() override {

@@ -13,9 +13,11 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <vector>
 
 #include "link/LinkController.h"
 #include "params/History.h"
+#include "params/ParameterFields.h"
 #include "platform/PortProvider.h"
 #include "sim/SimulatedPort.h"
 #include "ui/MainWindow.h"
@@ -96,6 +98,17 @@ struct ModalBoxCloser {
         });
     }
 };
+
+// The bytes a parameter file carries: the parameter page without those only the unit knows.
+inline std::vector<std::uint8_t> FileBytes(const params::DeviceImage& image) {
+    std::vector<std::uint8_t> bytes;
+    for (std::size_t i = params::kPageSize; i < params::kImageSize; ++i) {
+        if (!params::field::IsUnitOwned(i)) {
+            bytes.push_back(image[i]);
+        }
+    }
+    return bytes;
+}
 
 class WindowTest : public ::testing::Test {
   protected:
