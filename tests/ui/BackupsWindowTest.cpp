@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <QTest>
 
+#include "DialogDriver.h"
 #include "WindowFixture.h"
 #include "files/ParameterFile.h"
 #include "params/ParameterFields.h"
@@ -59,6 +60,22 @@ TEST_F(BackupsWindowTest, AReadLeavesTheSetReadAndAProgramTheSetItReplaced) {
     const QStringList before = Backups().filter("_before-program");
     ASSERT_EQ(before.size(), 1);
     EXPECT_EQ(ReadBack(before.first())[field::BaseAdv], 18);
+}
+
+TEST_F(BackupsWindowTest, OpenBackupStartsInTheBackupsFolderAndOpensTheChosenOne) {
+    MakeWindow();
+    ports.unit.Unit().Image()[field::BaseAdv] = 17;
+    Transfer(Qt::Key_F7, "Verify: OK");
+    QTest::keyClick(Spinner("UpDownBaseAdv"), Qt::Key_Up);
+    ASSERT_EQ(Backups().size(), 1);
+    const QString backup = QDir(Folder()).filePath(Backups().first());
+
+    FileDialogAnswer answer(backup);
+    answer.Arm();
+    window->MenuOpenBackupClick();
+    EXPECT_EQ(answer.directory, QDir(Folder()).absolutePath());
+    EXPECT_EQ(window->Image()[field::BaseAdv], 17);
+    EXPECT_EQ(Text("LabelFile2"), backup);
 }
 
 TEST_F(BackupsWindowTest, AProgramOfAUnitNotReadHasNothingToKeep) {

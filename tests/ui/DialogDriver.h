@@ -38,6 +38,7 @@ struct FileDialogAnswer {
 
     // What the dialog was.
     QString dialogName;
+    QString directory; // where the dialog opened
     QStringList filters;
     QString defaultSuffix;
     int replaceQuestions = 0;
@@ -45,6 +46,7 @@ struct FileDialogAnswer {
     void Arm() {
         WhenModal<QFileDialog>([this](QFileDialog* dialog) {
             dialogName = dialog->objectName();
+            directory = dialog->directory().absolutePath();
             filters = dialog->nameFilters();
             defaultSuffix = dialog->defaultSuffix();
             if (cancel) {
