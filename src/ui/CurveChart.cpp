@@ -28,6 +28,11 @@ constexpr int kSelectionRadius = 8;
 constexpr int kGrabRadius = 8; // how near a press must come to a point to take it
 constexpr int kLiveRadius = 5;
 constexpr int kTrailRadius = 3;
+// The trail's fading: its three newest dots strongest, each next three a step paler.
+constexpr int kTrailDotsPerStep = 3;
+constexpr int kTrailSteps = 3;
+constexpr int kTrailNewestAlpha = 200;
+constexpr int kTrailAlphaStep = 70;
 constexpr int kAdvanceMarkStep = 10; // degrees between the advance axis' marks
 constexpr int kLimiterMarkSize = 5;
 // The unit as the curve table heads its speed column, the same in every language.
@@ -197,7 +202,7 @@ void CurveChart::changeEvent(QEvent* event) {
     }
 }
 
-void CurveChart::paintEvent(QPaintEvent* /*event*/) {
+void CurveChart::paintEvent(QPaintEvent* event) {
     if (!backgroundValid_) {
         PaintBackground();
     }
@@ -206,7 +211,7 @@ void CurveChart::paintEvent(QPaintEvent* /*event*/) {
     painter.drawPixmap(0, 0, background_);
     painter.setRenderHint(QPainter::Antialiasing);
     PaintMarkedPoint(painter);
-    PaintLive(painter);
+    PaintLive(painter, event->region());
 }
 
 void CurveChart::PaintBackground() {
@@ -346,11 +351,14 @@ std::vector<CurveChart::Spot> CurveChart::LiveSpots() const {
     if (!liveShown_) {
         return spots;
     }
-    // Older samples fade; the newest of the trail lies under the dot.
+    // Older samples fade in steps, so that a frame changes the dots at the steps' edges and not
+    // every dot of the trail; the newest lies under the dot.
     const auto count = static_cast<int>(trail_.size());
     for (int i = 0; i < count; ++i) {
-        spots.push_back(
-            {ToPixel(trail_.at(i).value), kTrailRadius, 40 + 160 * (i + 1) / (count + 1)});
+        const int newer = count - 1 - i;
+        const int step = std::min(newer / kTrailDotsPerStep, kTrailSteps - 1);
+        spots.push_back({ToPixel(trail_.at(i).value), kTrailRadius,
+                         kTrailNewestAlpha - step * kTrailAlphaStep});
     }
     if (operating_) {
         spots.push_back({ToPixel(*operating_), kLiveRadius, 255});
@@ -358,9 +366,12 @@ std::vector<CurveChart::Spot> CurveChart::LiveSpots() const {
     return spots;
 }
 
-void CurveChart::PaintLive(QPainter& painter) const {
+void CurveChart::PaintLive(QPainter& painter, const QRegion& area) const {
     const QColor outline = palette().color(QPalette::WindowText);
     for (const Spot& spot : spots_) {
+        if (!area.intersects(SpotRect(spot.centre, spot.radius))) {
+            continue; // clipped away anyway, but a round path costs its tracing all the same
+        }
         QColor fill = LiveColour();
         fill.setAlpha(spot.alpha);
         painter.setBrush(fill);

@@ -95,7 +95,7 @@ class CurveChart : public QWidget {
     void PaintLimiterMarks(QPainter& painter, const params::ChartArea& plot, int axisEnd) const;
     void PaintCurve(QPainter& painter, const params::DeviceImage& image) const;
     void PaintMarkedPoint(QPainter& painter) const;
-    void PaintLive(QPainter& painter) const;
+    void PaintLive(QPainter& painter, const QRegion& area) const;
 
     std::vector<Spot> LiveSpots() const;
     // Repaints the pixels the live layer covered and now covers, when they differ.

@@ -146,7 +146,16 @@ void CurveEditorPanel::SetAllPointsTicked(bool ticked) {
 }
 
 void CurveEditorPanel::ShowMark(const std::array<Colour, field::kCurvePoints>& colours) {
+    if (colours == engineMark_ && markShown_) {
+        return; // called every tick: nothing to write while the engine stays on its point
+    }
     engineMark_ = colours;
+    markShown_ = true;
+    ColourCurveFields();
+}
+
+void CurveEditorPanel::ColourCurveFields() {
+    const auto& colours = engineMark_;
     auto colourOf = [&](std::size_t k, std::size_t imageByte) {
         if (colours.at(k) != Colour::Window) {
             return colours.at(k);
@@ -164,7 +173,7 @@ void CurveEditorPanel::MarkDifferences(const DifferingBytes& differing) {
     SetFieldColour(pointCount_,
                    differing.at(field::PocetBodu) ? kDifferenceColour : Colour::Window);
     SetFieldColour(baseAdvance_, differing.at(field::BaseAdv) ? kDifferenceColour : Colour::Window);
-    ShowMark(engineMark_);
+    ColourCurveFields();
 }
 
 } // namespace trivox::ui

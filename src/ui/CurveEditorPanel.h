@@ -56,6 +56,8 @@ class CurveEditorPanel : public QGroupBox {
     void AdvanceStepAsked(int step);
 
   private:
+    // The engine's mark, or else the difference colour, on each point's two fields.
+    void ColourCurveFields();
     QLayout* BuildTools();
 
     std::array<StepSpinBox*, params::field::kCurvePoints> rpm_{};
@@ -67,6 +69,7 @@ class CurveEditorPanel : public QGroupBox {
     QPushButton* advancePlus_ = nullptr;
     DifferingBytes differing_{};
     std::array<params::Colour, params::field::kCurvePoints> engineMark_{};
+    bool markShown_ = false;
 };
 
 } // namespace trivox::ui

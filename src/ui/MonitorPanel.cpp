@@ -4,11 +4,12 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QProgressBar>
 #include <QVBoxLayout>
 
 #include "monitor/Monitor.h"
 #include "params/Interlocks.h"
+#include "ui/LevelBar.h"
+#include "ui/ReadoutColumn.h"
 #include "ui/WidgetFactory.h"
 #include "ui/WidgetStyle.h"
 
@@ -54,11 +55,10 @@ QLabel* MonitorPanel::Label(Readout readout) const {
 }
 
 void MonitorPanel::BuildColumn(QWidget* parent) {
-    column_ = new QWidget(parent);
-    column_->setObjectName("MonitorColumn");
-    auto* layout = new QVBoxLayout(column_);
-    layout->setContentsMargins(8, 6, 0, 0);
-    layout->setSpacing(2);
+    // Texts that change with every frame must not lay the window out again.
+    auto* column = new ReadoutColumn(QMargins(8, 6, 0, 0), 2, parent);
+    column->setObjectName("MonitorColumn");
+    column_ = column;
     struct Row {
         Readout readout;
         bool bold;
@@ -68,20 +68,17 @@ void MonitorPanel::BuildColumn(QWidget* parent) {
             QLabel* label = MakeReadout(row.readout, column_, kMonitorPixels, row.bold);
             label->setContentsMargins(2, 0, 2, 0);
             RetainSizeWhenHidden(label);
-            layout->addWidget(label);
+            column->AddRow(label);
         }
     };
     addRows({{Readout::Rpm, true}});
-    speedBar_ = new QProgressBar(column_);
+    speedBar_ = new LevelBar(kRpmGaugeMaximum, column_);
     speedBar_->setObjectName("CGaugeRpm");
-    speedBar_->setRange(0, kRpmGaugeMaximum);
-    speedBar_->setValue(0);
-    speedBar_->setTextVisible(false);
     speedBar_->setFixedHeight(16);
     speedBar_->setMaximumWidth(241);
     SetBarColour(speedBar_, ToQColor(kSpeedBarColour));
     RetainSizeWhenHidden(speedBar_);
-    layout->addWidget(speedBar_);
+    column->AddRow(speedBar_);
     addRows({
         {Readout::Advance, true},
         {Readout::Pickup, false},
@@ -135,7 +132,8 @@ void MonitorPanel::ShowReadouts(const Monitor& monitor, bool stale) {
     // Only a new frame rewrites the texts: the placeholders a language switch puts up while the
     // unit is silent must stand until the unit answers again.
     const bool newFrame = monitor.FramesAccepted() != framesShown_;
-    if (!newFrame && stale == greyed_) {
+    const bool greyingChanged = stale != greyed_;
+    if (!newFrame && !greyingChanged) {
         return;
     }
     framesShown_ = monitor.FramesAccepted();
@@ -149,12 +147,16 @@ void MonitorPanel::ShowReadouts(const Monitor& monitor, bool stale) {
             }
         }
         SetBackground(label, stale ? Colour::ButtonFace : view.colour);
-        SetTextGreyed(label, stale);
+        if (greyingChanged) {
+            SetTextGreyed(label, stale);
+        }
     }
     if (newFrame) {
-        speedBar_->setValue(monitor.RpmGauge());
+        speedBar_->SetValue(monitor.RpmGauge());
     }
-    SetBarColour(speedBar_, stale ? GreyedColour() : ToQColor(kSpeedBarColour));
+    if (greyingChanged) {
+        SetBarColour(speedBar_, stale ? GreyedColour() : ToQColor(kSpeedBarColour));
+    }
 }
 
 void MonitorPanel::ShowPlaceholders(const MessageTable& messages) {

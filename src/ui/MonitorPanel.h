@@ -12,7 +12,6 @@
 #include "params/Colour.h"
 
 class QLabel;
-class QProgressBar;
 class QWidget;
 
 namespace trivox::params {
@@ -26,6 +25,8 @@ class Monitor;
 }
 
 namespace trivox::ui {
+
+class LevelBar;
 
 class MonitorPanel {
   public:
@@ -64,7 +65,7 @@ class MonitorPanel {
     void BuildWarnings(QWidget* parent);
 
     std::array<QLabel*, monitor::kReadoutCount> labels_{};
-    QProgressBar* speedBar_ = nullptr;
+    LevelBar* speedBar_ = nullptr;
     QWidget* column_ = nullptr;
     QWidget* inputsFrame_ = nullptr;
     QWidget* warnings_ = nullptr;

@@ -124,7 +124,7 @@ void StatusPanel::ShowLinkStatus(const LinkStatus& status) {
     message_->setText(QString::fromStdString(status.MessageText));
     SetBackground(message_, status.MessageColour);
     message_->setVisible(status.MessageVisible);
-    gauge_->setValue(status.GaugeValue);
+    SetGaugeValue(gauge_, status.GaugeValue);
     gauge_->setVisible(status.GaugeVisible);
     connection_->setVisible(status.ConnectionIndicatorVisible);
 }

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QPalette>
+#include <QProgressBar>
 #include <QWidget>
 
 #include "lang/ControlTexts.h"
@@ -71,6 +72,15 @@ void SetBarColour(QWidget* gauge, const QColor& colour) {
     if (palette != gauge->palette()) {
         gauge->setPalette(palette);
     }
+}
+
+void SetGaugeValue(QProgressBar* gauge, int value) {
+    if (gauge->value() == value) {
+        return;
+    }
+    gauge->setUpdatesEnabled(false);
+    gauge->setValue(value);
+    gauge->setUpdatesEnabled(true); // schedules the ordinary repaint
 }
 
 QColor GreyedColour() {

@@ -8,6 +8,7 @@
 #include "params/Colour.h"
 
 class QAction;
+class QProgressBar;
 class QWidget;
 
 namespace trivox::ui {
@@ -24,6 +25,9 @@ void SetBackground(QWidget* widget, params::Colour colour);
 void SetFieldColour(QWidget* field, params::Colour colour);
 // The colour of a bar gauge's bar.
 void SetBarColour(QWidget* gauge, const QColor& colour);
+// A gauge's new value, painted with the rest of the window: QProgressBar on its own paints and
+// flushes at once, a second trip to the display on every frame the speed changes.
+void SetGaugeValue(QProgressBar* gauge, int value);
 
 // The grey of text that no longer holds: the palette's colour for disabled text.
 QColor GreyedColour();

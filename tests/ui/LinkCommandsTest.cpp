@@ -8,6 +8,7 @@
 #include "monitor/Monitor.h"
 #include "params/Identification.h"
 #include "params/ParameterFields.h"
+#include "ui/LevelBar.h"
 #include "ui/WidgetStyle.h"
 
 namespace trivox::test {
@@ -130,7 +131,7 @@ TEST_F(WindowTest, MonitorFrameFillsTheColumnAndMarksTheNearestCurvePoint) {
     EXPECT_FALSE(Shown("LabelVersion"));
     EXPECT_FALSE(Shown("LabelSpojeni"));
     // 1600 rpm of a 15000 rpm limiter.
-    EXPECT_EQ(Find<QProgressBar>("CGaugeRpm")->value(), 1600 / 150);
+    EXPECT_EQ(Find<LevelBar>("CGaugeRpm")->value(), 1600 / 150);
 
     EXPECT_EQ(window->LiveMonitor().MarkedPoint(), 1);
     EXPECT_FALSE(window->LiveMonitor().NoPointMarked());

@@ -2,11 +2,11 @@
 // it may look current beside "No connection with PC".
 
 #include <QImage>
-#include <QProgressBar>
 #include <cstdlib>
 
 #include "WindowFixture.h"
 #include "monitor/Monitor.h"
+#include "ui/LevelBar.h"
 #include "ui/WidgetStyle.h"
 
 namespace trivox::test {
@@ -72,7 +72,7 @@ TEST_F(StaleReadoutsTest, SilentUnitGreysTheReadoutsAndTheSpeedBarKeepingTheirTe
     ASSERT_EQ(Text("LabelRpm").trimmed(), "RPM = 6411");
     ExpectReadoutsGreyed(false);
     auto* snimac = Find("LabelSnimac");
-    auto* bar = Find<QProgressBar>("CGaugeRpm");
+    auto* bar = Find<LevelBar>("CGaugeRpm");
     EXPECT_GT(PixelsNear(snimac, ToQColor(Colour::Green)), 0);
     EXPECT_GT(PixelsNear(bar, ToQColor(TFormHlav::kRpmBarColour)), 0);
     const QStringList texts = ReadoutTexts();
