@@ -175,6 +175,7 @@ QRect CurveChart::SpotRect(const QPoint& centre, int radius) const {
 
 void CurveChart::Invalidate() {
     backgroundValid_ = false;
+    spotSprites_.clear(); // the outline follows the palette
     spots_ = LiveSpots(); // the scale may have changed
     update();
 }
@@ -367,21 +368,40 @@ std::vector<CurveChart::Spot> CurveChart::LiveSpots() const {
 }
 
 void CurveChart::PaintLive(QPainter& painter, const QRegion& area) const {
-    const QColor outline = palette().color(QPalette::WindowText);
     for (const Spot& spot : spots_) {
-        if (!area.intersects(SpotRect(spot.centre, spot.radius))) {
-            continue; // clipped away anyway, but a round path costs its tracing all the same
+        const QRect at = SpotRect(spot.centre, spot.radius);
+        if (area.intersects(at)) {
+            painter.drawPixmap(at.topLeft(), SpotSprite(spot));
         }
-        QColor fill = LiveColour();
-        fill.setAlpha(spot.alpha);
-        painter.setBrush(fill);
-        if (spot.radius == kLiveRadius) {
-            painter.setPen(QPen(outline, 1));
-        } else {
-            painter.setPen(Qt::NoPen);
-        }
-        painter.drawEllipse(spot.centre, spot.radius, spot.radius);
     }
+}
+
+const QPixmap& CurveChart::SpotSprite(const Spot& spot) const {
+    // A round, antialiased path costs its tracing on every paint; a frame moves only a few dots
+    // of a few kinds, drawn once each.
+    const auto key = std::make_pair(spot.radius, spot.alpha);
+    const auto found = spotSprites_.find(key);
+    if (found != spotSprites_.end()) {
+        return found->second;
+    }
+    const QRect box = SpotRect({0, 0}, spot.radius);
+    const qreal ratio = devicePixelRatioF();
+    QPixmap sprite(box.size() * ratio);
+    sprite.setDevicePixelRatio(ratio);
+    sprite.fill(Qt::transparent);
+    QPainter painter(&sprite);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QColor fill = LiveColour();
+    fill.setAlpha(spot.alpha);
+    painter.setBrush(fill);
+    if (spot.radius == kLiveRadius) {
+        painter.setPen(QPen(palette().color(QPalette::WindowText), 1));
+    } else {
+        painter.setPen(Qt::NoPen);
+    }
+    painter.drawEllipse(-box.topLeft(), spot.radius, spot.radius);
+    painter.end();
+    return spotSprites_.emplace(key, sprite).first->second;
 }
 
 void CurveChart::UpdateLive() {

@@ -11,6 +11,7 @@
 #include <QWidget>
 #include <cstdint>
 #include <deque>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -96,6 +97,8 @@ class CurveChart : public QWidget {
     void PaintCurve(QPainter& painter, const params::DeviceImage& image) const;
     void PaintMarkedPoint(QPainter& painter) const;
     void PaintLive(QPainter& painter, const QRegion& area) const;
+    // The spot drawn once, to be laid on the chart at SpotRect's corner.
+    const QPixmap& SpotSprite(const Spot& spot) const;
 
     std::vector<Spot> LiveSpots() const;
     // Repaints the pixels the live layer covered and now covers, when they differ.
@@ -126,6 +129,7 @@ class CurveChart : public QWidget {
     bool backgroundValid_ = false;
     std::uint8_t language_ = 0; // the legend follows a language switch at the next tick
     std::vector<Spot> spots_;   // the live layer as painted
+    mutable std::map<std::pair<int, int>, QPixmap> spotSprites_; // by radius and strength
 };
 
 } // namespace trivox::ui

@@ -1,6 +1,7 @@
 #include "ui/ReadoutColumn.h"
 
 #include <QEvent>
+#include <QLabel>
 #include <algorithm>
 
 namespace trivox::ui {
@@ -19,6 +20,7 @@ ReadoutColumn::ReadoutColumn(QMargins margins, int spacing, QWidget* parent)
 void ReadoutColumn::AddRow(QWidget* row) {
     row->setParent(this);
     rows_.push_back(row);
+    measuredTexts_.emplace_back();
     PlaceRows();
     updateGeometry();
 }
@@ -45,23 +47,31 @@ QSize ReadoutColumn::minimumSizeHint() const {
 }
 
 bool ReadoutColumn::event(QEvent* event) {
-    // A row's text changed. Its size hint is the only news: the rows' heights do not depend on
-    // their texts, and a text that still fits the column's width needs nothing at all.
+    // A row's text changed. The rows' heights do not depend on their texts, and a text that still
+    // fits the column's width needs nothing at all: only a text too wide asks for more room.
     if (event->type() == QEvent::LayoutRequest) {
-        std::vector<int> heights;
-        heights.reserve(rows_.size());
-        for (const QWidget* row : rows_) {
-            heights.push_back(RowHeight(row));
-        }
-        if (heights != rowHeights_) {
-            PlaceRows();
-            updateGeometry();
-        } else if (NeededWidth() > width()) {
+        if (SomeTextTooWide()) {
             updateGeometry();
         }
         return true;
     }
     return QWidget::event(event);
+}
+
+bool ReadoutColumn::SomeTextTooWide() {
+    bool tooWide = false;
+    for (std::size_t i = 0; i < rows_.size(); ++i) {
+        const auto* label = qobject_cast<const QLabel*>(rows_[i]);
+        if (label == nullptr || label->text() == measuredTexts_[i]) {
+            continue; // measuring shapes the text: only a new one is measured
+        }
+        measuredTexts_[i] = label->text();
+        const QMargins margins = label->contentsMargins();
+        const int needed = label->fontMetrics().horizontalAdvance(label->text()) + margins.left() +
+                           margins.right() + 2 * label->margin();
+        tooWide = tooWide || needed > label->width();
+    }
+    return tooWide;
 }
 
 void ReadoutColumn::resizeEvent(QResizeEvent* event) {
@@ -71,12 +81,10 @@ void ReadoutColumn::resizeEvent(QResizeEvent* event) {
 
 void ReadoutColumn::PlaceRows() {
     const QRect inside = rect().marginsRemoved(margins_);
-    rowHeights_.clear();
     int top = inside.top();
     for (QWidget* row : rows_) {
         const int height = RowHeight(row);
         row->setGeometry(inside.left(), top, std::min(inside.width(), row->maximumWidth()), height);
-        rowHeights_.push_back(height);
         top += height + spacing_;
     }
 }

@@ -26,12 +26,13 @@ class ReadoutColumn : public QWidget {
 
   private:
     int NeededWidth() const;
+    bool SomeTextTooWide();
     void PlaceRows();
 
     QMargins margins_;
     int spacing_;
     std::vector<QWidget*> rows_;
-    std::vector<int> rowHeights_; // as the rows were placed
+    std::vector<QString> measuredTexts_; // the labels' texts as last measured
 };
 
 } // namespace trivox::ui
