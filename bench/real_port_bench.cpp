@@ -1,12 +1,16 @@
 // The real serial port over a pseudo-terminal. What one tick's drain costs: BytesQueued plus Read
 // of one 52-byte frame the unit has already sent. And, with trivox-sim playing the unit, whole
 // transfers with the real link controller ticked by a 55 ms QTimer: wall time from the start
-// operation to "Verify: OK" or the final "Programing: OK", with the ticks as a counter.
+// operation to "Verify: OK" or the final "Programing: OK", with the ticks as counters. Each
+// transfer runs in the window's timing (cli_timing:0) and in trivox-cli's, whose first request
+// goes out on the first tick (cli_timing:1), with 0 or 2 processes spinning on the CPU (busy:N):
+// the ticks must be the same under load.
 
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 
@@ -15,6 +19,7 @@
 #include "protocol/LinkFrame.h"
 
 #ifdef TRIVOX_SIM_PATH
+#include "BusyProcesses.h"
 #include "LinkRig.h"
 #include "SimulatedUnitProcess.h"
 #endif
@@ -72,6 +77,7 @@ BENCHMARK(QueryWithNothingQueued)->Unit(benchmark::kMicrosecond);
 
 #ifdef TRIVOX_SIM_PATH
 
+using trivox::bench::BusyProcesses;
 using trivox::link::LinkController;
 using trivox::link::TransferOutcome;
 using trivox::test::LinkRig;
@@ -79,6 +85,7 @@ using trivox::test::SimulatedUnitProcess;
 using trivox::test::TransferRun;
 
 void RunTransfer(benchmark::State& state, void (LinkController::*start)()) {
+    const BusyProcesses busy(static_cast<int>(state.range(1)));
     const SimulatedUnitProcess unit(QStringLiteral(TRIVOX_SIM_PATH));
     if (unit.DevicePath().isEmpty()) {
         state.SkipWithError(qPrintable(unit.Problem()));
@@ -89,28 +96,56 @@ void RunTransfer(benchmark::State& state, void (LinkController::*start)()) {
         state.SkipWithError(rig.opened.reason.c_str());
         return;
     }
+    rig.controller.SetFirstRequestOnFirstTick(state.range(0) != 0);
+    // The unit's own set first, as trivox-cli's verify and program read it: a Verify then
+    // matches, and neither fetches the unit's bytes.
+    const TransferRun read = rig.Run(&LinkController::StartRead);
+    if (read.outcome != TransferOutcome::Succeeded) {
+        state.SkipWithError(read.message.c_str());
+        return;
+    }
     double ticks = 0;
+    double fewest = 1e9;
+    double most = 0;
     for (auto _ : state) {
         const TransferRun run = rig.Run(start);
         if (run.outcome != TransferOutcome::Succeeded) {
             state.SkipWithError(run.message.c_str());
             return;
         }
-        ticks += static_cast<double>(run.ticks);
+        const auto runTicks = static_cast<double>(run.ticks);
+        ticks += runTicks;
+        fewest = std::min(fewest, runTicks);
+        most = std::max(most, runTicks);
         state.SetIterationTime(run.milliseconds / 1e3);
     }
     state.counters["ticks"] = benchmark::Counter(ticks, benchmark::Counter::kAvgIterations);
+    state.counters["ticks_min"] = fewest;
+    state.counters["ticks_max"] = most;
+}
+
+void Transfers(benchmark::internal::Benchmark* b) {
+    b->ArgsProduct({{0, 1}, {0, 2}})
+        ->ArgNames({"cli_timing", "busy"})
+        ->UseManualTime()
+        ->Iterations(5)
+        ->Unit(benchmark::kMillisecond);
 }
 
 void ReadToVerifyOk(benchmark::State& state) {
     RunTransfer(state, &LinkController::StartRead);
 }
-BENCHMARK(ReadToVerifyOk)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReadToVerifyOk)->Apply(Transfers);
+
+void VerifyToVerifyOk(benchmark::State& state) {
+    RunTransfer(state, &LinkController::StartVerify);
+}
+BENCHMARK(VerifyToVerifyOk)->Apply(Transfers);
 
 void ProgramToProgramingOk(benchmark::State& state) {
     RunTransfer(state, &LinkController::StartProgram);
 }
-BENCHMARK(ProgramToProgramingOk)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(ProgramToProgramingOk)->Apply(Transfers);
 #endif
 
 } // namespace

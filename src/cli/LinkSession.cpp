@@ -19,6 +19,8 @@ LinkSession::LinkSession(CliPort port, std::uint8_t languageIndex)
       controller_(*port_.port, image_, session_, messages_, monitor_, host_) {
     session_.LanguageIndex = languageIndex;
     messages_.Apply(languageIndex);
+    // The tool starts its transfer as soon as it runs: no idle count to wait out.
+    controller_.SetFirstRequestOnFirstTick(true);
 }
 
 int LinkSession::RunTicks(const std::function<int()>& onTick) {

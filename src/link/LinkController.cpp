@@ -458,6 +458,9 @@ void LinkController::Start(TransferMode mode, TransferKind kind, std::uint8_t re
     fetchingUnitBytes_ = false;
     requestKind_ = requestKind;
     attemptCount_ = 0;
+    if (firstRequestOnFirstTick_) {
+        sendTicks_ = kRepeatTicks - 1; // the next tick counts it to kRepeatTicks and sends
+    }
     ShowMessage(withColon ? messages_[text] + ":" : messages_[text], Colour::ButtonFace);
     messageCountdown_ = kMessageTicks;
     status_.MessageVisible = true;

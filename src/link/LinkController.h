@@ -41,7 +41,8 @@ class LinkController {
     // The 55 ms tick. Safe to re-enter from inside the version-mismatch box.
     void Timer1Timer();
 
-    // None of them sends anything; a running transfer is abandoned.
+    // None of them sends anything; a running transfer is abandoned. The first request goes out
+    // from a later tick: see SetFirstRequestOnFirstTick.
     void StartRead();
     void StartVerify();  // gathers, normalises and shows the parameter set first
     void StartProgram(); // the same preparation
@@ -57,6 +58,11 @@ class LinkController {
     // Polls the monitor every `ticks` ticks (1 to kPollTicks) while idle; the window keeps
     // kPollTicks, trivox-cli may log finer.
     void SetPollTicks(std::uint8_t ticks) { pollTicks_ = ticks; }
+    // Off (the window's timing), a start's first request waits until SendTicks, counting on from
+    // its idle value, reaches kRepeatTicks: 1 to kRepeatTicks ticks after the start. On, the first
+    // tick after the start sends it: trivox-cli starts a transfer the moment it runs and has no
+    // reason to wait. Repeats keep their rules either way.
+    void SetFirstRequestOnFirstTick(bool on) { firstRequestOnFirstTick_ = on; }
 
     const LinkStatus& Status() const { return status_; }
     const params::IdentificationTexts& Identification() const { return identification_; }
@@ -136,6 +142,7 @@ class LinkController {
     StoringPhase storing_ = StoringPhase::None;
     std::uint32_t savingStallTicks_ = kDefaultSavingStallTicks;
     std::uint8_t pollTicks_ = kPollTicks;
+    bool firstRequestOnFirstTick_ = false;
     std::uint16_t savingLastSeen_ = 0;
     std::uint32_t savingStillTicks_ = 0;
     std::uint16_t stalledCountdown_ = 0; // the countdown that stood still, while it still stands

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <string>
+
 #include "LinkTestSupport.h"
 
 namespace trivox::test {
@@ -60,37 +63,51 @@ class LinkControllerTest : public ::testing::Test {
     DeviceImage unit = UnitImage();
 };
 
-TEST_F(LinkControllerTest, SilentUnitFailsTwentyOneToTwentyFourTicksAfterTheStart) {
-    // The first send waits until SendTicks, counting on from its idle value, reaches 4.
-    const int failTickByIdleTicks[] = {24, 23, 22, 21, 21, 21};
-    for (int idle = 0; idle < 6; ++idle) {
-        SCOPED_TRACE(idle);
-        ScriptedPort silentPort;
-        LinkRig silent(silentPort);
-        silent.Tick(idle);
-        silentPort.written.clear();
-        silent.controller.StartRead();
-        int failedAt = -1;
-        std::vector<int> sendTicks;
-        for (int t = 1; t <= 30 && failedAt < 0; ++t) {
-            const std::size_t before = silentPort.written.size();
-            silent.Tick();
-            if (silentPort.written.size() > before) {
-                sendTicks.push_back(t);
+TEST_F(LinkControllerTest, SilentUnitFailsAfterFiveSendsFourTicksApart) {
+    // By the window's timing the first send waits until SendTicks, counting on from its idle
+    // value, reaches 4: the failure comes 21 to 24 ticks after the start. With the first request
+    // on the first tick it comes at tick 21 whatever the idle count.
+    struct Case {
+        const char* name;
+        bool firstRequestOnFirstTick;
+        std::array<int, kPollTicks> failTickByIdleTicks;
+    };
+    const Case cases[] = {
+        {"window", false, {24, 23, 22, 21, 21, 21}},
+        {"first request on the first tick", true, {21, 21, 21, 21, 21, 21}},
+    };
+    for (const Case& c : cases) {
+        for (int idle = 0; idle < kPollTicks; ++idle) {
+            SCOPED_TRACE(std::string(c.name) + ", idle ticks " + std::to_string(idle));
+            ScriptedPort silentPort;
+            LinkRig silent(silentPort);
+            silent.controller.SetFirstRequestOnFirstTick(c.firstRequestOnFirstTick);
+            silent.Tick(idle);
+            silentPort.written.clear();
+            silent.controller.StartRead();
+            int failedAt = -1;
+            std::vector<int> sendTicks;
+            for (int t = 1; t <= 30 && failedAt < 0; ++t) {
+                const std::size_t before = silentPort.written.size();
+                silent.Tick();
+                if (silentPort.written.size() > before) {
+                    sendTicks.push_back(t);
+                }
+                if (silent.controller.LastTransfer().Outcome == TransferOutcome::ReadFailed) {
+                    failedAt = t;
+                }
             }
-            if (silent.controller.LastTransfer().Outcome == TransferOutcome::ReadFailed) {
-                failedAt = t;
+            EXPECT_EQ(failedAt, c.failTickByIdleTicks.at(static_cast<std::size_t>(idle)));
+            ASSERT_EQ(sendTicks.size(), 5U);
+            EXPECT_EQ(sendTicks.front(), failedAt - 20);
+            for (std::size_t i = 1; i < sendTicks.size(); ++i) {
+                EXPECT_EQ(sendTicks[i] - sendTicks[i - 1], 4); // repeated at the fourth tick
             }
+            EXPECT_EQ(RequestKindsOf(silentPort.written), std::vector<std::uint8_t>(5, 0x40));
+            EXPECT_EQ(silent.controller.Status().MessageText, "Read error!");
+            EXPECT_EQ(silent.controller.Status().MessageColour, Colour::Red);
+            EXPECT_EQ(silent.controller.Mode(), TransferMode::Idle);
         }
-        EXPECT_EQ(failedAt, failTickByIdleTicks[idle]);
-        ASSERT_EQ(sendTicks.size(), 5U);
-        for (std::size_t i = 1; i < sendTicks.size(); ++i) {
-            EXPECT_EQ(sendTicks[i] - sendTicks[i - 1], 4); // repeated at the fourth tick
-        }
-        EXPECT_EQ(RequestKindsOf(silentPort.written), std::vector<std::uint8_t>(5, 0x40));
-        EXPECT_EQ(silent.controller.Status().MessageText, "Read error!");
-        EXPECT_EQ(silent.controller.Status().MessageColour, Colour::Red);
-        EXPECT_EQ(silent.controller.Mode(), TransferMode::Idle);
     }
 }
 
@@ -110,13 +127,18 @@ TEST_F(LinkControllerTest, IdlePollsComeEverySixthTickOrAsOftenAsAsked) {
 }
 
 TEST_F(LinkControllerTest, RequestSentFromTheDrainIsRepeatedAtTheThirdTick) {
-    link().StartRead();
-    ASSERT_EQ(TickUntilSent(0x40), 4);
-    port.Queue(PageAnswer(0xC0, unit));
-    Tick(); // the drain sends 0x41
-    ASSERT_EQ(port.written.back()[0], 0x41);
-    EXPECT_EQ(TickUntilSent(0x41), 3);
-    EXPECT_EQ(link().AttemptCount(), 2);
+    for (const bool firstRequestOnFirstTick : {false, true}) {
+        SCOPED_TRACE(firstRequestOnFirstTick);
+        port.written.clear();
+        link().SetFirstRequestOnFirstTick(firstRequestOnFirstTick);
+        link().StartRead();
+        ASSERT_EQ(TickUntilSent(0x40), firstRequestOnFirstTick ? 1 : 4);
+        port.Queue(PageAnswer(0xC0, unit));
+        Tick(); // the drain sends 0x41
+        ASSERT_EQ(port.written.back()[0], 0x41);
+        EXPECT_EQ(TickUntilSent(0x41), 3);
+        EXPECT_EQ(link().AttemptCount(), 2);
+    }
 }
 
 TEST_F(LinkControllerTest, OnlyReadTellsTheHostToForgetTheFileName) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 
 #include "LinkTestSupport.h"
 
@@ -93,6 +94,82 @@ TEST(LinkTransfer, EachTransferAgainstTheVirtualUnit) {
         }
         if (c.command == Command::Read) {
             EXPECT_EQ(sim.rig.controller.Identification().VersionText, "TRX12");
+        }
+    }
+}
+
+// The ticks from the start operation to "Verify: OK" against a unit that answers within a tick.
+// The window's first request waits for SendTicks to count on from its idle value to 4; these
+// cases start right after an idle poll, the longest wait. With the first request on the first
+// tick the count is the least the link allows, whenever the start comes.
+TEST(LinkTransfer, TicksToVerifyOkInBothTimings) {
+    struct Case {
+        const char* name;
+        bool firstRequestOnFirstTick;
+        Command command;
+        bool unitBytesKnown;
+        int ticks;
+        std::vector<std::uint8_t> requests;
+    };
+    const std::vector<std::uint8_t> read{0x40, 0x41, 0x41};
+    const std::vector<std::uint8_t> program{0x00, 0x01, 0x41};
+    const std::vector<std::uint8_t> fetchThenProgram{0x40, 0x41, 0x00, 0x01, 0x41};
+    const Case cases[] = {
+        {"window read", false, Command::Read, true, 7, read},
+        {"window verify", false, Command::Verify, true, 5, {0x41}},
+        {"window verify, unit's bytes fetched first", false, Command::Verify, false, 7, read},
+        {"window program", false, Command::Program, true, 7, program},
+        {"window program, unit's bytes fetched first", false, Command::Program, false, 9,
+         fetchThenProgram},
+        {"read", true, Command::Read, true, 4, read},
+        {"verify", true, Command::Verify, true, 2, {0x41}},
+        {"verify, unit's bytes fetched first", true, Command::Verify, false, 4, read},
+        {"program", true, Command::Program, true, 4, program},
+        {"program, unit's bytes fetched first", true, Command::Program, false, 6, fetchThenProgram},
+    };
+    for (const Case& c : cases) {
+        const int lastIdleCount = c.firstRequestOnFirstTick ? kPollTicks - 1 : 0;
+        for (int idleCount = 0; idleCount <= lastIdleCount; ++idleCount) {
+            SCOPED_TRACE(std::string(c.name) + ", SendTicks " + std::to_string(idleCount));
+            SimRig sim;
+            LinkController& link = sim.rig.controller;
+            link.SetFirstRequestOnFirstTick(c.firstRequestOnFirstTick);
+            sim.Tick(10);
+            link.StartRead(); // the image now holds the unit's set: a Verify matches
+            ASSERT_TRUE(sim.RunTransfer());
+            ASSERT_EQ(link.LastTransfer().Outcome, TransferOutcome::Succeeded);
+            if (!c.unitBytesKnown) {
+                link.ForgetUnit();
+            }
+            if (c.command == Command::Program) {
+                ASSERT_NE(sim.Unit().Image()[field::BaseAdv], 17);
+                sim.rig.image[field::BaseAdv] = 17;
+            }
+            for (int t = 0; t < 2 * kPollTicks && link.SendTicks() != idleCount; ++t) {
+                sim.Tick();
+            }
+            ASSERT_EQ(link.SendTicks(), idleCount);
+            sim.port.written.clear();
+
+            Start(link, c.command);
+            const std::uint64_t start = link.Counters().Ticks;
+            std::uint64_t verifiedAt = 0;
+            for (int t = 0; t < 400 && !IsFinished(link.LastTransfer().Outcome); ++t) {
+                sim.Tick();
+                if (verifiedAt == 0 && link.Status().MessageText == "Verify: OK") {
+                    verifiedAt = link.Counters().Ticks;
+                }
+            }
+            EXPECT_EQ(link.LastTransfer().Outcome, TransferOutcome::Succeeded);
+            EXPECT_EQ(static_cast<int>(verifiedAt - start), c.ticks);
+            EXPECT_EQ(RequestKindsOf(sim.port.written), c.requests);
+            if (c.command == Command::Program) {
+                // Then the unit stores the set and says so in a monitor frame that answers a poll.
+                EXPECT_GT(link.LastTransfer().EndTick, verifiedAt);
+                EXPECT_EQ(sim.Unit().Image()[field::BaseAdv], 17);
+            } else {
+                EXPECT_EQ(link.LastTransfer().EndTick, verifiedAt);
+            }
         }
     }
 }
