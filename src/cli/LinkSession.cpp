@@ -20,7 +20,7 @@ LinkSession::LinkSession(CliPort port, std::uint8_t languageIndex)
     session_.LanguageIndex = languageIndex;
     messages_.Apply(languageIndex);
     // The tool starts its transfer as soon as it runs: no idle count to wait out.
-    controller_.SetFirstRequestOnFirstTick(true);
+    controller_.SetPromptTiming(true);
 }
 
 int LinkSession::RunTicks(const std::function<int()>& onTick) {

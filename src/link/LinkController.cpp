@@ -308,6 +308,7 @@ void LinkController::AcceptVerify(const LinkFrame& frame, std::uint8_t page) {
     ShowMessage(messages_[MsgVerify] + ": OK", Colour::ButtonFace);
     messageCountdown_ = kMessageTicks;
     transferMode_ = TransferMode::Idle;
+    PollPromptlyAfterTransfer();
     if (programOkPending_) {
         storing_ = StoringPhase::AwaitingPoll;
     } else {
@@ -458,7 +459,7 @@ void LinkController::Start(TransferMode mode, TransferKind kind, std::uint8_t re
     fetchingUnitBytes_ = false;
     requestKind_ = requestKind;
     attemptCount_ = 0;
-    if (firstRequestOnFirstTick_) {
+    if (promptTiming_) {
         sendTicks_ = kRepeatTicks - 1; // the next tick counts it to kRepeatTicks and sends
     }
     ShowMessage(withColon ? messages_[text] + ":" : messages_[text], Colour::ButtonFace);
@@ -505,6 +506,13 @@ void LinkController::KeepUnitReplies() {
 void LinkController::Finish(TransferOutcome outcome) {
     report_.Outcome = outcome;
     report_.EndTick = counters_.Ticks;
+    PollPromptlyAfterTransfer();
+}
+
+void LinkController::PollPromptlyAfterTransfer() {
+    if (promptTiming_) {
+        sendTicks_ = pollTicks_ - 1; // the next idle step counts it to pollTicks_ and polls
+    }
 }
 
 } // namespace trivox::link

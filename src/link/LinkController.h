@@ -42,7 +42,7 @@ class LinkController {
     void Timer1Timer();
 
     // None of them sends anything; a running transfer is abandoned. The first request goes out
-    // from a later tick: see SetFirstRequestOnFirstTick.
+    // from a later tick: see SetPromptTiming.
     void StartRead();
     void StartVerify();  // gathers, normalises and shows the parameter set first
     void StartProgram(); // the same preparation
@@ -59,10 +59,12 @@ class LinkController {
     // kPollTicks, trivox-cli may log finer.
     void SetPollTicks(std::uint8_t ticks) { pollTicks_ = ticks; }
     // Off (the window's timing), a start's first request waits until SendTicks, counting on from
-    // its idle value, reaches kRepeatTicks: 1 to kRepeatTicks ticks after the start. On, the first
-    // tick after the start sends it: trivox-cli starts a transfer the moment it runs and has no
-    // reason to wait. Repeats keep their rules either way.
-    void SetFirstRequestOnFirstTick(bool on) { firstRequestOnFirstTick_ = on; }
+    // its idle value, reaches kRepeatTicks: 1 to kRepeatTicks ticks after the start; and the first
+    // poll after a transfer waits out the poll interval. On, the first tick after the start sends
+    // the request, and the tick that ends a transfer polls: trivox-cli starts a transfer the moment
+    // it runs and wants the unit's next monitor frame (its stored-data flag, its saving) at once.
+    // Repeats keep their rules either way.
+    void SetPromptTiming(bool on) { promptTiming_ = on; }
 
     const LinkStatus& Status() const { return status_; }
     const params::IdentificationTexts& Identification() const { return identification_; }
@@ -117,6 +119,7 @@ class LinkController {
     void ClearProgramOkPending();
     void ShowMessage(std::string text, params::Colour colour);
     void Finish(TransferOutcome outcome);
+    void PollPromptlyAfterTransfer();
     void KeepUnitReplies();
     void NormaliseAndShow();
 
@@ -142,7 +145,7 @@ class LinkController {
     StoringPhase storing_ = StoringPhase::None;
     std::uint32_t savingStallTicks_ = kDefaultSavingStallTicks;
     std::uint8_t pollTicks_ = kPollTicks;
-    bool firstRequestOnFirstTick_ = false;
+    bool promptTiming_ = false;
     std::uint16_t savingLastSeen_ = 0;
     std::uint32_t savingStillTicks_ = 0;
     std::uint16_t stalledCountdown_ = 0; // the countdown that stood still, while it still stands

@@ -69,7 +69,7 @@ TEST_F(LinkControllerTest, SilentUnitFailsAfterFiveSendsFourTicksApart) {
     // on the first tick it comes at tick 21 whatever the idle count.
     struct Case {
         const char* name;
-        bool firstRequestOnFirstTick;
+        bool promptTiming;
         std::array<int, kPollTicks> failTickByIdleTicks;
     };
     const Case cases[] = {
@@ -81,7 +81,7 @@ TEST_F(LinkControllerTest, SilentUnitFailsAfterFiveSendsFourTicksApart) {
             SCOPED_TRACE(std::string(c.name) + ", idle ticks " + std::to_string(idle));
             ScriptedPort silentPort;
             LinkRig silent(silentPort);
-            silent.controller.SetFirstRequestOnFirstTick(c.firstRequestOnFirstTick);
+            silent.controller.SetPromptTiming(c.promptTiming);
             silent.Tick(idle);
             silentPort.written.clear();
             silent.controller.StartRead();
@@ -127,12 +127,12 @@ TEST_F(LinkControllerTest, IdlePollsComeEverySixthTickOrAsOftenAsAsked) {
 }
 
 TEST_F(LinkControllerTest, RequestSentFromTheDrainIsRepeatedAtTheThirdTick) {
-    for (const bool firstRequestOnFirstTick : {false, true}) {
-        SCOPED_TRACE(firstRequestOnFirstTick);
+    for (const bool promptTiming : {false, true}) {
+        SCOPED_TRACE(promptTiming);
         port.written.clear();
-        link().SetFirstRequestOnFirstTick(firstRequestOnFirstTick);
+        link().SetPromptTiming(promptTiming);
         link().StartRead();
-        ASSERT_EQ(TickUntilSent(0x40), firstRequestOnFirstTick ? 1 : 4);
+        ASSERT_EQ(TickUntilSent(0x40), promptTiming ? 1 : 4);
         port.Queue(PageAnswer(0xC0, unit));
         Tick(); // the drain sends 0x41
         ASSERT_EQ(port.written.back()[0], 0x41);

@@ -105,7 +105,7 @@ TEST(LinkTransfer, EachTransferAgainstTheVirtualUnit) {
 TEST(LinkTransfer, TicksToVerifyOkInBothTimings) {
     struct Case {
         const char* name;
-        bool firstRequestOnFirstTick;
+        bool promptTiming;
         Command command;
         bool unitBytesKnown;
         int ticks;
@@ -128,12 +128,12 @@ TEST(LinkTransfer, TicksToVerifyOkInBothTimings) {
         {"program, unit's bytes fetched first", true, Command::Program, false, 6, fetchThenProgram},
     };
     for (const Case& c : cases) {
-        const int lastIdleCount = c.firstRequestOnFirstTick ? kPollTicks - 1 : 0;
+        const int lastIdleCount = c.promptTiming ? kPollTicks - 1 : 0;
         for (int idleCount = 0; idleCount <= lastIdleCount; ++idleCount) {
             SCOPED_TRACE(std::string(c.name) + ", SendTicks " + std::to_string(idleCount));
             SimRig sim;
             LinkController& link = sim.rig.controller;
-            link.SetFirstRequestOnFirstTick(c.firstRequestOnFirstTick);
+            link.SetPromptTiming(c.promptTiming);
             sim.Tick(10);
             link.StartRead(); // the image now holds the unit's set: a Verify matches
             ASSERT_TRUE(sim.RunTransfer());
@@ -158,6 +158,8 @@ TEST(LinkTransfer, TicksToVerifyOkInBothTimings) {
                 sim.Tick();
                 if (verifiedAt == 0 && link.Status().MessageText == "Verify: OK") {
                     verifiedAt = link.Counters().Ticks;
+                    // Prompt, the tick that verified also polls: the next frame comes at once.
+                    EXPECT_EQ(KindsOf(sim.port.written).back() == protocol::KindPoll, c.promptTiming);
                 }
             }
             EXPECT_EQ(link.LastTransfer().Outcome, TransferOutcome::Succeeded);
