@@ -96,7 +96,7 @@ void RunTransfer(benchmark::State& state, void (LinkController::*start)()) {
         state.SkipWithError(rig.opened.reason.c_str());
         return;
     }
-    rig.controller.SetFirstRequestOnFirstTick(state.range(0) != 0);
+    rig.controller.SetPromptTiming(state.range(0) != 0);
     // The unit's own set first, as trivox-cli's verify and program read it: a Verify then
     // matches, and neither fetches the unit's bytes.
     const TransferRun read = rig.Run(&LinkController::StartRead);

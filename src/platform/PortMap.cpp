@@ -65,6 +65,24 @@ QString PortMap::DevicePath(int number) const {
 #endif
 }
 
+QStringList PortMap::DevicePaths() const {
+#if defined(Q_OS_WIN)
+    QStringList defaults;
+    for (int number = kFirstPort; number <= kLastPort; ++number) {
+        defaults << QStringLiteral("COM%1").arg(number);
+    }
+#else
+    const QStringList defaults = DefaultDevices();
+#endif
+    QStringList paths;
+    for (int number = kFirstPort; number <= kLastPort; ++number) {
+        const auto found = overrides_.constFind(number);
+        paths << (found != overrides_.constEnd() ? found.value()
+                                                 : defaults.value(number - kFirstPort));
+    }
+    return paths;
+}
+
 QStringList PortMap::DefaultDevices() const {
     const QDir directory(deviceDirectory_);
     QStringList devices = AdaptersNamed(directory, QStringLiteral("ttyUSB*"));

@@ -32,6 +32,8 @@ class PortMap {
     // The device to open for a number; empty for 0 and out-of-range numbers: nothing to open.
     // Looks at the device folder each time: an adapter plugged in moves the numbers.
     QString DevicePath(int number) const;
+    // The devices of every number, kFirstPort first, from one look at the device folder.
+    QStringList DevicePaths() const;
 
   private:
     QStringList DefaultDevices() const;

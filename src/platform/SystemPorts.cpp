@@ -15,11 +15,8 @@ SystemPorts::SystemPorts(const MessageTable* messages, const QString& deviceDire
 }
 
 void SystemPorts::Refresh() {
-    devices_.clear();
-    for (int number = PortMap::kFirstPort; number <= PortMap::kLastPort; ++number) {
-        devices_ << map_.DevicePath(number);
-    }
-    facts_ = LookUpDevices(devices_);
+    devices_ = map_.DevicePaths();
+    facts_.clear(); // looked up when a description is first asked for: the menu, not start-up
 }
 
 void SystemPorts::SetDevice(int number, const QString& device) {
@@ -47,6 +44,9 @@ QString SystemPorts::DevicePath(std::uint8_t number) const {
 QString SystemPorts::DescribePort(std::uint8_t number, const QString& missingText) const {
     if (number < PortMap::kFirstPort || number > PortMap::kLastPort) {
         return {};
+    }
+    if (facts_.size() != devices_.size()) {
+        facts_ = LookUpDevices(devices_);
     }
     const int index = number - PortMap::kFirstPort;
     return DescribeDevice(devices_.at(index), facts_.at(index), missingText);

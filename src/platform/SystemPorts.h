@@ -42,7 +42,7 @@ class SystemPorts : public QObject, public PortProvider {
     PortMap map_;
     // The numbers' devices and what the system knew of them at the last Refresh.
     QStringList devices_;
-    QList<DeviceFacts> facts_;
+    mutable QList<DeviceFacts> facts_;
     QtSerialPort serial_;
     sim::SteadyClock clock_;
     sim::SimulatedPort simulated_{clock_};

@@ -25,7 +25,6 @@ void TFormHlav::BuildHelpMenu() {
         {"MenuAbout", nullptr, menu, {}, nullptr, [this] { MenuAboutClick(); }},
     };
     AddCommands(commands, this, nullptr);
-    formAbout_ = new TFormAbout(session_, this);
 }
 
 void TFormHlav::MenuContensClick() {
@@ -44,6 +43,9 @@ void TFormHlav::MenuContensClick() {
 }
 
 void TFormHlav::MenuAboutClick() {
+    if (formAbout_ == nullptr) {
+        formAbout_ = new TFormAbout(session_, this); // made when first asked for, not at start-up
+    }
     formAbout_->exec();
 }
 

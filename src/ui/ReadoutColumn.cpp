@@ -21,8 +21,7 @@ void ReadoutColumn::AddRow(QWidget* row) {
     row->setParent(this);
     rows_.push_back(row);
     measuredTexts_.emplace_back();
-    PlaceRows();
-    updateGeometry();
+    // Placed when the column gets its size: measuring now would polish every row once per row.
 }
 
 int ReadoutColumn::NeededWidth() const {

@@ -1,7 +1,10 @@
 #include "ui/ToolIcons.h"
 
+#include <algorithm>
 #include <functional>
+#include <map>
 
+#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -35,14 +38,56 @@ QPixmap Greyed(const QPixmap& pixmap) {
     return QPixmap::fromImage(image);
 }
 
-QIcon MakeIcon(const Drawing& draw) {
-    QIcon icon;
-    for (int size : {16, 24, 32, 48}) {
-        const QPixmap normal = Render(draw, size);
-        icon.addPixmap(normal, QIcon::Normal);
-        icon.addPixmap(Greyed(normal), QIcon::Disabled);
+// Draws a size and form only when something shows it: a tool bar asks for one size, a menu for
+// another, and drawing all of them at start-up cost more than the window's other pictures.
+class DrawnIconEngine : public QIconEngine {
+  public:
+    explicit DrawnIconEngine(Drawing draw) : draw_(std::move(draw)) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
+               QIcon::State state) override {
+        painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
     }
-    return icon;
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State /*state*/) override {
+        const int side = std::max(1, std::min(size.width(), size.height()));
+        const bool greyed = mode == QIcon::Disabled;
+        const auto key = std::make_pair(side, greyed);
+        if (const auto found = drawn_.find(key); found != drawn_.end()) {
+            return found->second;
+        }
+        const QPixmap normal = Render(draw_, side);
+        return drawn_.emplace(key, greyed ? Greyed(normal) : normal).first->second;
+    }
+
+    QList<QSize> availableSizes(QIcon::Mode /*mode*/, QIcon::State /*state*/) override {
+        return {{16, 16}, {24, 24}, {32, 32}, {48, 48}};
+    }
+
+    QIconEngine* clone() const override { return new DrawnIconEngine(draw_); }
+
+    // A screen of more than one pixel a point asks for the picture at its own scale: drawn
+    // there, sharp, and not enlarged from the smaller size.
+    void virtual_hook(int id, void* data) override {
+        if (id == QIconEngine::ScaledPixmapHook) {
+            auto& argument = *static_cast<QIconEngine::ScaledPixmapArgument*>(data);
+            const qreal scale = std::max<qreal>(1.0, argument.scale);
+            QPixmap drawn =
+                pixmap((QSizeF(argument.size) * scale).toSize(), argument.mode, argument.state);
+            drawn.setDevicePixelRatio(scale);
+            argument.pixmap = drawn;
+            return;
+        }
+        QIconEngine::virtual_hook(id, data);
+    }
+
+  private:
+    Drawing draw_;
+    std::map<std::pair<int, bool>, QPixmap> drawn_;
+};
+
+QIcon MakeIcon(const Drawing& draw) {
+    return QIcon(new DrawnIconEngine(draw));
 }
 
 const QColor kOutline(40, 40, 40);

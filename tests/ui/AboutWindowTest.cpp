@@ -79,8 +79,10 @@ TEST_F(AboutWindowTest, ClosesByOkByEscapeAndByTheTitleBarAndGivesTheKeysBack) {
     EXPECT_EQ(window->Controller().Mode(), protocol::TransferMode::Read);
 }
 
-TEST_F(AboutWindowTest, ShowsTheBuildDateAndTimeInTheirForms) {
+TEST_F(AboutWindowTest, IsMadeWhenFirstAskedForAndShowsTheBuildDateAndTimeInTheirForms) {
     MakeWindow();
+    EXPECT_EQ(window->findChild<QDialog*>("FormAbout"), nullptr); // nothing to build at start-up
+    ShowAbout([](QDialog*) {}, ClickOk);
     const auto* about = Find<QDialog>("FormAbout");
     const QString date = about->findChild<QLabel*>("LabelDate")->text();
     const QString time = about->findChild<QLabel*>("LabelTime")->text();
