@@ -1,7 +1,7 @@
 // What one edit costs in the window, from the key press on a spinner to the recorded snapshot
-// (gather, normalise, show, record), with and without painting the window afterwards; and what
-// 199 undo steps in a row cost. An edit must feel instant: far below the link's 55 ms tick.
-// Runs offscreen unless a display is asked for.
+// (gather, normalise, show, record), with and without painting the window afterwards; what one
+// undo step costs, the same two ways; and what 199 undo steps in a row cost. An edit must feel
+// instant: far below the link's 55 ms tick. Runs offscreen unless a display is asked for.
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -66,6 +66,29 @@ void BM_199UndoSteps(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_199UndoSteps)->Unit(benchmark::kMillisecond);
+
+// One undo step on its own, with and without painting the window afterwards; the redo that puts
+// the step back is not timed.
+void BM_OneUndoStep(benchmark::State& state) {
+    const QTemporaryDir settings;
+    const auto window = ShownWindow(settings);
+    auto* spinner = window->findChild<StepSpinBox*>("UpDownAdvance1");
+    PressArrow(spinner, 0);
+    QApplication::processEvents();
+    const bool paint = state.range(0) != 0;
+    for (auto _ : state) {
+        window->SpeedButtonZpetClick();
+        if (paint) {
+            QApplication::processEvents();
+        }
+        state.PauseTiming();
+        window->SpeedButtonZnovuClick();
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+    state.SetLabel(paint ? "with painting" : "without painting");
+}
+BENCHMARK(BM_OneUndoStep)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
