@@ -2,8 +2,9 @@
 // it holds in memory then; or the same for the floor: an empty main window with one label and
 // one menu, in the same process set-up. Prints one line: "<milliseconds> <resident kB>".
 //
-//   window_mapped [--empty]
+//   window_mapped [--empty] [--stay]
 //
+// With --stay the window stays open after the report, for scripts that measure it idle.
 // The launch is the time in TRIVOX_LAUNCHED_NS (nanoseconds since the epoch, taken by the
 // script just before it starts the program), so that loading the libraries counts; without it,
 // the start of main. Needs a display: scripts/startup_figures.sh runs it under Xvfb with a window
@@ -47,7 +48,7 @@ long ResidentKilobytes() {
 // Reports once the window is exposed and its first frame has gone to the display.
 class FirstFrame : public QObject {
   public:
-    explicit FirstFrame(long long launched) : launched_(launched) {}
+    FirstFrame(long long launched, bool stay) : launched_(launched), stay_(stay) {}
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -58,7 +59,10 @@ class FirstFrame : public QObject {
             QTimer::singleShot(0, [this] {
                 std::printf("%.1f %ld\n", static_cast<double>(NowNs() - launched_) / 1e6,
                             ResidentKilobytes());
-                QApplication::quit();
+                std::fflush(stdout);
+                if (!stay_) {
+                    QApplication::quit();
+                }
             });
         }
         return QObject::eventFilter(watched, event);
@@ -66,6 +70,7 @@ class FirstFrame : public QObject {
 
   private:
     long long launched_;
+    bool stay_;
     bool done_ = false;
 };
 
@@ -75,11 +80,16 @@ int main(int argc, char** argv) {
     const long long mainEntered = NowNs();
     const QByteArray launchedText = qgetenv("TRIVOX_LAUNCHED_NS");
     const long long launched = launchedText.isEmpty() ? mainEntered : launchedText.toLongLong();
-    const bool empty = argc > 1 && QByteArray(argv[1]) == "--empty";
+    bool empty = false;
+    bool stay = false;
+    for (int i = 1; i < argc; ++i) {
+        empty = empty || QByteArray(argv[i]) == "--empty";
+        stay = stay || QByteArray(argv[i]) == "--stay";
+    }
 
     QApplication application(argc, argv);
     QApplication::setApplicationName("trivox");
-    FirstFrame firstFrame(launched);
+    FirstFrame firstFrame(launched, stay);
     const QTemporaryDir settings; // the user's settings stay out of the measurement
     std::unique_ptr<QMainWindow> window;
     if (empty) {

@@ -6,12 +6,18 @@
 # reaches trivox-sim through a link standing for the adapter's stable name, trivox-sim is stopped
 # after start-up, and the figure is the window's share while it looks for the lost port (the loss's
 # box left open, as on a desk nobody is at); then trivox-sim starts on a new pseudo-terminal behind
-# the same link, and the time until the window holds it open again is printed too.
+# the same link, and the time until the window holds it open again is printed too. With --empty
+# the figures are the floor's: an empty main window with one label and one menu, in the same
+# harness. A window manager (openbox) runs beside the window when it is installed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 pty=false
 reconnecting=false
-if [[ ${1:-} == --pty ]]; then
+empty=false
+if [[ ${1:-} == --empty ]]; then
+    empty=true
+    shift
+elif [[ ${1:-} == --pty ]]; then
     pty=true
     shift
 elif [[ ${1:-} == --reconnecting ]]; then
@@ -26,6 +32,13 @@ tool=build/src/trivox
 connection=(--port sim)
 unit="the virtual unit in memory"
 doing="polling"
+if $empty; then
+    tool=build/bench/window_mapped
+    [[ -x $tool ]] || { echo "build the harness first: ninja -C build window_mapped" >&2; exit 1; }
+    connection=(--empty --stay)
+    unit="nothing (the floor: an empty main window)"
+    doing="showing"
+fi
 if $pty; then
     simout=$(mktemp)
     names=$(mktemp -d)
@@ -53,7 +66,8 @@ fi
 
 pidfile=$(mktemp)
 xvfb-run -a -s "-screen 0 1280x1024x24" \
-    sh -c 'echo $$ > "$0"; exec "$@"' "$pidfile" "$tool" "${connection[@]}" >/dev/null 2>&1 &
+    sh -c '(command -v openbox && openbox &) >/dev/null 2>&1; sleep 0.5
+           echo $$ > "$0"; exec "$@"' "$pidfile" "$tool" "${connection[@]}" >/dev/null 2>&1 &
 runner=$!
 for _ in $(seq 50); do
     [[ -s $pidfile ]] && break
