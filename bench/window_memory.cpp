@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <cstdio>
+#include <malloc.h>
 
 #include "ui/MainWindow.h"
 
@@ -40,6 +41,7 @@ int main(int argc, char** argv) {
     const QString logPath = argc > 2 ? QString::fromLocal8Bit(argv[2])
                                      : QDir(work.path()).filePath(QStringLiteral("ride.csv"));
 
+    QFile::remove(logPath); // a new log: no question whether to replace one
     trivox::ui::WindowOptions options;
     options.port.emplace().kind = trivox::platform::PortKind::VirtualUnit; // the engine runs
     options.settingsFolder = work.path(); // the user's settings stay out of the measurement
@@ -63,7 +65,9 @@ int main(int argc, char** argv) {
     QTimer everyMinute;
     QObject::connect(&everyMinute, &QTimer::timeout, [&] {
         ++minute;
-        std::printf("%d %ld\n", minute, ResidentKilobytes());
+        const struct mallinfo2 heap = mallinfo2();
+        std::printf("%d %ld  (heap in use %zu kB of %zu kB)\n", minute, ResidentKilobytes(),
+                    heap.uordblks / 1024, heap.arena / 1024);
         std::fflush(stdout);
         if (minute >= minutes) {
             QApplication::quit();

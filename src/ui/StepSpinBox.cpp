@@ -2,6 +2,9 @@
 
 #include <QFocusEvent>
 #include <QLineEdit>
+#include <QStyleOptionSpinBox>
+
+#include "ui/WidgetStyle.h"
 
 namespace trivox::ui {
 
@@ -56,6 +59,11 @@ QSize StepSpinBox::sizeHint() const {
 
 QSize StepSpinBox::minimumSizeHint() const {
     return spinnerVisible_ ? QSpinBox::minimumSizeHint() : minimumSizeWithArrows_;
+}
+
+void StepSpinBox::initStyleOption(QStyleOptionSpinBox* option) const {
+    QSpinBox::initStyleOption(option);
+    option->palette = SharedPalette(option->palette);
 }
 
 } // namespace trivox::ui

@@ -44,6 +44,8 @@ class StepSpinBox : public QSpinBox {
 
   protected:
     void focusOutEvent(QFocusEvent* event) override;
+    // Drawn with the shared palette equal to the field's own: see SharedPalette.
+    void initStyleOption(QStyleOptionSpinBox* option) const override;
 
   private:
     bool spinnerVisible_ = true;

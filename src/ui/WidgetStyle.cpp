@@ -5,6 +5,7 @@
 #include <QPalette>
 #include <QProgressBar>
 #include <QWidget>
+#include <deque>
 
 #include "lang/ControlTexts.h"
 
@@ -81,6 +82,21 @@ void SetGaugeValue(QProgressBar* gauge, int value) {
     gauge->setUpdatesEnabled(false);
     gauge->setValue(value);
     gauge->setUpdatesEnabled(true); // schedules the ordinary repaint
+}
+
+const QPalette& SharedPalette(const QPalette& palette) {
+    // The window's fields show a handful of colours in a handful of states.
+    constexpr std::size_t kMostPalettes = 64;
+    static std::deque<QPalette> shared;
+    for (const QPalette& known : shared) {
+        if (known == palette && known.resolveMask() == palette.resolveMask()) {
+            return known;
+        }
+    }
+    if (shared.size() >= kMostPalettes) {
+        return palette;
+    }
+    return shared.emplace_back(palette);
 }
 
 QColor GreyedColour() {

@@ -3,6 +3,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPalette>
 #include <QString>
 
 #include "params/Colour.h"
@@ -28,6 +29,12 @@ void SetBarColour(QWidget* gauge, const QColor& colour);
 // A gauge's new value, painted with the rest of the window: QProgressBar on its own paints and
 // flushes at once, a second trip to the display on every frame the speed changes.
 void SetGaugeValue(QProgressBar* gauge, int value);
+
+// A palette equal to the given one, the same object each time for equal palettes. The style keeps
+// the drawings of framed controls under their palette's identity, and every recolouring makes a
+// new identity: a field whose colour follows the engine would fill the style's cache for good.
+// Drawing with the shared equal palette finds the drawings again.
+const QPalette& SharedPalette(const QPalette& palette);
 
 // The grey of text that no longer holds: the palette's colour for disabled text.
 QColor GreyedColour();
