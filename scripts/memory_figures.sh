@@ -10,22 +10,13 @@ minutes=${1:-30}
 window=build/bench/window_memory
 cli=build/src/trivox-cli
 [[ -x $window && -x $cli ]] || { echo "build first: ninja -C build window_memory trivox-cli" >&2; exit 1; }
-command -v Xvfb >/dev/null && command -v openbox >/dev/null ||
-    { echo "needs Xvfb and openbox: apt-get install xvfb openbox" >&2; exit 1; }
-
 work=$(mktemp -d)
-display=:$((90 + RANDOM % 100))
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-xserver=$!
-sleep 1
-DISPLAY=$display openbox >/dev/null 2>&1 &
-manager=$!
-trap 'kill $xserver $manager ${cliPid:-} 2>/dev/null || true; rm -rf "$work"' EXIT
-sleep 1
+on_exit() { kill ${cliPid:-} 2>/dev/null || true; rm -rf "$work"; }
+source scripts/virtual_display.sh
 
 "$cli" monitor --port sim --csv >"$work/cli.csv" &
 cliPid=$!
-DISPLAY=$display "$window" "$minutes" "$work/ride.csv" >"$work/window.txt" 2>/dev/null &
+"$window" "$minutes" "$work/ride.csv" >"$work/window.txt" 2>/dev/null &
 windowPid=$!
 
 rss() { awk '/^VmRSS:/ {print $2}' "/proc/$1/status" 2>/dev/null || echo -; }

@@ -211,7 +211,7 @@ void CurveChart::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.drawPixmap(0, 0, background_);
     painter.setRenderHint(QPainter::Antialiasing);
-    PaintMarkedPoint(painter);
+    PaintMarkedPoint(painter, event->region());
     PaintLive(painter, event->region());
 }
 
@@ -333,9 +333,10 @@ void CurveChart::PaintCurve(QPainter& painter, const DeviceImage& image) const {
     }
 }
 
-void CurveChart::PaintMarkedPoint(QPainter& painter) const {
+void CurveChart::PaintMarkedPoint(QPainter& painter, const QRegion& area) const {
     const std::size_t n = ChartPointsInUse(shown_);
-    if (!mark_.NoPointMarked && mark_.MarkedPoint < n) {
+    if (!mark_.NoPointMarked && mark_.MarkedPoint < n &&
+        area.intersects(SpotRect(PointPosition(mark_.MarkedPoint), kMarkedRadius))) {
         painter.setPen(QPen(palette().color(QPalette::WindowText), 1));
         painter.setBrush(ToQColor(params::Colour::Green));
         painter.drawEllipse(PointPosition(mark_.MarkedPoint), kMarkedRadius, kMarkedRadius);

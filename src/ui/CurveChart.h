@@ -95,7 +95,7 @@ class CurveChart : public QWidget {
     void PaintAxes(QPainter& painter, const params::ChartArea& plot, int axisEnd) const;
     void PaintLimiterMarks(QPainter& painter, const params::ChartArea& plot, int axisEnd) const;
     void PaintCurve(QPainter& painter, const params::DeviceImage& image) const;
-    void PaintMarkedPoint(QPainter& painter) const;
+    void PaintMarkedPoint(QPainter& painter, const QRegion& area) const;
     void PaintLive(QPainter& painter, const QRegion& area) const;
     // The spot drawn once, to be laid on the chart at SpotRect's corner.
     const QPixmap& SpotSprite(const Spot& spot) const;

@@ -66,9 +66,13 @@ bool ReadoutColumn::SomeTextTooWide() {
         }
         measuredTexts_[i] = label->text();
         const QMargins margins = label->contentsMargins();
-        const int needed = label->fontMetrics().horizontalAdvance(label->text()) + margins.left() +
-                           margins.right() + 2 * label->margin();
-        tooWide = tooWide || needed > label->width();
+        const int room = label->width() - margins.left() - margins.right() - 2 * label->margin();
+        const QFontMetrics metrics = label->fontMetrics();
+        // A short text fits even in the widest characters: no need to shape it.
+        if (label->text().size() * metrics.maxWidth() <= room) {
+            continue;
+        }
+        tooWide = tooWide || metrics.horizontalAdvance(label->text()) > room;
     }
     return tooWide;
 }
