@@ -1,6 +1,8 @@
 // How long the tool takes from its launch until its window is on the screen, painted, and what
 // it holds in memory then; or the same for the floor: an empty main window with one label and
-// one menu, in the same process set-up. Prints one line: "<milliseconds> <resident kB>".
+// one menu, in the same process set-up. Prints one line, "<mapped ms> <painted ms> <resident kB>":
+// when the window manager had mapped the window (its first expose), when its first frame had gone
+// to the display, and the resident memory then.
 //
 //   window_mapped [--empty] [--stay]
 //
@@ -55,10 +57,11 @@ class FirstFrame : public QObject {
         const auto* window = qobject_cast<QWindow*>(watched);
         if (!done_ && event->type() == QEvent::Expose && window != nullptr && window->isExposed()) {
             done_ = true;
+            const long long mapped = NowNs();
             // The expose is handled by painting and flushing; the report follows it.
-            QTimer::singleShot(0, [this] {
-                std::printf("%.1f %ld\n", static_cast<double>(NowNs() - launched_) / 1e6,
-                            ResidentKilobytes());
+            QTimer::singleShot(0, [this, mapped] {
+                std::printf("%.1f %.1f %ld\n", static_cast<double>(mapped - launched_) / 1e6,
+                            static_cast<double>(NowNs() - launched_) / 1e6, ResidentKilobytes());
                 std::fflush(stdout);
                 if (!stay_) {
                     QApplication::quit();

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Prints the start-up of the window against its floor, medians of RUNS launches each (default 15),
-# taken in turn: the time from launch to the first painted frame on the screen, and the resident
-# memory then. The floor is an empty main window with one label and one menu, started by the same
+# taken in turn: the time from launch until the window is mapped on the screen and until its first
+# frame is painted there, and the resident memory then. The floor is an empty main window with one label and one menu, started by the same
 # harness (build/bench/window_mapped). Runs under a virtual X server with a window manager
 # (Debian's xvfb and openbox).
 set -euo pipefail
@@ -21,11 +21,11 @@ for _ in $(seq "$runs"); do
 done
 
 median() { sort -n | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
-window_ms=$(cut -d' ' -f1 "$work/window" | median)
-empty_ms=$(cut -d' ' -f1 "$work/empty" | median)
-window_kb=$(cut -d' ' -f2 "$work/window" | median)
-empty_kb=$(cut -d' ' -f2 "$work/empty" | median)
-awk -v w="$window_ms" -v e="$empty_ms" -v wk="$window_kb" -v ek="$empty_kb" -v n="$runs" 'BEGIN {
-    printf "launch to first painted frame, median of %d: window %.1f ms, empty window %.1f ms: %.2f x\n", n, w, e, w / e
-    printf "resident memory then: window %.1f MiB, empty window %.1f MiB: floor + %.1f MiB\n", wk / 1024, ek / 1024, (wk - ek) / 1024
+column() { cut -d' ' -f"$1" "$work/$2" | median; }
+awk -v wm="$(column 1 window)" -v em="$(column 1 empty)" -v wp="$(column 2 window)" \
+    -v ep="$(column 2 empty)" -v wk="$(column 3 window)" -v ek="$(column 3 empty)" -v n="$runs" 'BEGIN {
+    printf "medians of %d launches each, the window against an empty window:\n", n
+    printf "  launch to mapped on screen:    %5.1f ms against %5.1f ms: %.2f x\n", wm, em, wm / em
+    printf "  launch to first painted frame: %5.1f ms against %5.1f ms: %.2f x\n", wp, ep, wp / ep
+    printf "  resident memory then: %.1f MiB against %.1f MiB: floor + %.1f MiB\n", wk / 1024, ek / 1024, (wk - ek) / 1024
 }'
