@@ -4,9 +4,11 @@
 // when the window manager had mapped the window (its first expose), when its first frame had gone
 // to the display, and the resident memory then.
 //
-//   window_mapped [--empty] [--stay]
+//   window_mapped [--empty] [--stay] [--ticking]
 //
-// With --stay the window stays open after the report, for scripts that measure it idle.
+// With --stay the window stays open after the report, for scripts that measure it idle; with
+// --ticking as well, the empty window wakes every 55 ms as the link's tick does, and does nothing:
+// what the wake-ups alone cost.
 // The launch is the time in TRIVOX_LAUNCHED_NS (nanoseconds since the epoch, taken by the
 // script just before it starts the program), so that loading the libraries counts; without it,
 // the start of main. Needs a display: scripts/startup_figures.sh runs it under Xvfb with a window
@@ -24,6 +26,7 @@
 #include <ctime>
 #include <memory>
 
+#include "protocol/LinkTiming.h"
 #include "ui/MainWindow.h"
 
 namespace {
@@ -85,9 +88,11 @@ int main(int argc, char** argv) {
     const long long launched = launchedText.isEmpty() ? mainEntered : launchedText.toLongLong();
     bool empty = false;
     bool stay = false;
+    bool ticking = false;
     for (int i = 1; i < argc; ++i) {
         empty = empty || QByteArray(argv[i]) == "--empty";
         stay = stay || QByteArray(argv[i]) == "--stay";
+        ticking = ticking || QByteArray(argv[i]) == "--ticking";
     }
 
     QApplication application(argc, argv);
@@ -109,5 +114,11 @@ int main(int argc, char** argv) {
     window->winId(); // the native window exists now, to be watched
     window->windowHandle()->installEventFilter(&firstFrame);
     window->show();
+    QTimer tick;
+    if (ticking) {
+        tick.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&tick, &QTimer::timeout, [] {});
+        tick.start(trivox::protocol::kTickMs);
+    }
     return QApplication::exec();
 }

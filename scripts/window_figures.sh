@@ -8,14 +8,21 @@
 # box left open, as on a desk nobody is at); then trivox-sim starts on a new pseudo-terminal behind
 # the same link, and the time until the window holds it open again is printed too. With --empty
 # the figures are the floor's: an empty main window with one label and one menu, in the same
-# harness. A window manager (openbox) runs beside the window when it is installed.
+# harness; with --empty-ticking, the same window woken every 55 ms by a timer that does nothing,
+# which is what the wake-ups of the link's tick cost by themselves. A window manager (openbox) runs
+# beside the window when it is installed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 pty=false
 reconnecting=false
 empty=false
+ticking=false
 if [[ ${1:-} == --empty ]]; then
     empty=true
+    shift
+elif [[ ${1:-} == --empty-ticking ]]; then
+    empty=true
+    ticking=true
     shift
 elif [[ ${1:-} == --pty ]]; then
     pty=true
@@ -38,6 +45,10 @@ if $empty; then
     connection=(--empty --stay)
     unit="nothing (the floor: an empty main window)"
     doing="showing"
+    if $ticking; then
+        connection+=(--ticking)
+        unit="nothing (an empty main window woken every 55 ms, as by the link's tick)"
+    fi
 fi
 if $pty; then
     simout=$(mktemp)
@@ -81,8 +92,10 @@ if $reconnecting; then
     sleep 2 # the loss noticed, its box open
 fi
 
-ticks() { awk '{print $14 + $15}' "/proc/$pid/stat"; }
-hz=$(getconf CLK_TCK)
+# Nanoseconds on a CPU, all threads: the scheduler's own account. The clock-tick counts of
+# /proc/PID/stat only sample, and a process that wakes briefly 18 times a second is charged
+# by chance.
+ticks() { cat /proc/"$pid"/task/*/schedstat | awk '{sum += $1} END {printf "%d", sum}'; }
 start=$(ticks)
 sleep "$seconds"
 end=$(ticks)
@@ -103,11 +116,11 @@ fi
 kill "$pid"
 wait "$runner" 2>/dev/null || true
 rm -f "$pidfile"
-awk -v used="$((end - start))" -v hz="$hz" -v s="$seconds" -v rss="$rss" -v unit="$unit" \
+awk -v used="$((end - start))" -v s="$seconds" -v rss="$rss" -v unit="$unit" \
     -v doing="$doing" 'BEGIN {
     printf "resident memory: %s\n", rss
     printf "CPU while %s %s: %.2f %% of one core over %d s\n",
-           doing, unit, 100 * used / hz / s, s
+           doing, unit, 100 * used / 1e9 / s, s
 }'
 if $reconnecting; then
     echo "port open again ${reopen:-(not within 5 s)} ms after trivox-sim came back"
