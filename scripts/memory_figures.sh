@@ -16,7 +16,7 @@ source scripts/virtual_display.sh
 
 "$cli" monitor --port sim --csv >"$work/cli.csv" &
 cliPid=$!
-"$window" "$minutes" "$work/ride.csv" >"$work/window.txt" 2>/dev/null &
+"$window" "$((minutes + 1))" "$work/ride.csv" >"$work/window.txt" 2>/dev/null &
 windowPid=$!
 
 rss() { awk '/^VmRSS:/ {print $2}' "/proc/$1/status" 2>/dev/null || echo -; }
@@ -26,8 +26,8 @@ for minute in $(seq "$minutes"); do
     sleep 60
     printf "%6d  %9s  %13s\n" "$minute" "$(rss $windowPid)" "$(rss $cliPid)" | tee -a "$work/table"
 done
-wait "$windowPid" || true
-kill "$cliPid" 2>/dev/null || true
+kill "$windowPid" "$cliPid" 2>/dev/null || true
+wait "$windowPid" 2>/dev/null || true
 awk 'NR == 2 {w = $2; c = $3} END {
     printf "growth after minute 1: window %+d kB, trivox-cli %+d kB\n", $2 - w, $3 - c }' \
     "$work/table"
