@@ -159,7 +159,8 @@ TEST(LinkTransfer, TicksToVerifyOkInBothTimings) {
                 if (verifiedAt == 0 && link.Status().MessageText == "Verify: OK") {
                     verifiedAt = link.Counters().Ticks;
                     // Prompt, the tick that verified also polls: the next frame comes at once.
-                    EXPECT_EQ(KindsOf(sim.port.written).back() == protocol::KindPoll, c.promptTiming);
+                    EXPECT_EQ(KindsOf(sim.port.written).back() == protocol::KindPoll,
+                              c.promptTiming);
                 }
             }
             EXPECT_EQ(link.LastTransfer().Outcome, TransferOutcome::Succeeded);
