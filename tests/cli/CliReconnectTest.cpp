@@ -76,6 +76,9 @@ TEST(CliReconnect, MonitorFindsThePulledUnitAgainAndGoesOnPrinting) {
         {"monitor", "--port", stableName, "--csv", "--timeout", "1", "--reconnect"});
     ASSERT_TRUE(monitor.WaitFor([&] { return monitor.Rows() >= 3; })) << monitor.err.toStdString();
 
+    // The adapter goes, and with it its stable name, as the system removes a by-id link. A link
+    // left behind would lead to whatever pseudo-terminal takes the number next: another test's.
+    QFile::remove(stableName);
     unit.reset();
     ASSERT_TRUE(monitor.WaitFor([&] { return monitor.err.contains("port lost, reconnecting"); }))
         << monitor.err.toStdString();

@@ -52,9 +52,11 @@ class ReconnectWindowTest : public ::testing::Test {
         ASSERT_TRUE(QFile::link(unit->DevicePath(), StableName()));
     }
     // The adapter goes, and with it its stable name, as the system removes a by-id link.
+    // The link goes first: left behind for a moment, it would lead to whatever pseudo-terminal
+    // takes the number next, another test's.
     void PullUnit() {
-        unit.reset();
         QFile::remove(StableName());
+        unit.reset();
     }
     QString StableName() const { return stableNames.filePath("usb-Maker_Unit_A1-if00-port0"); }
 
