@@ -47,11 +47,13 @@ class PortMenu : public QObject {
     void SimulatedChosen();
 
   private:
-    void ShowCaptions();
+    // "Com &N", with the device that number means now when asked for.
+    void ShowCaptions(bool withDevices);
 
     platform::PortProvider& ports_;
     const lang::MessageTable& messages_;
     std::function<OpenedPort()> opened_;
+    QMenu* menu_ = nullptr;
     std::array<QAction*, params::kPortCount> items_{};
     QAction* simulated_ = nullptr;
 };

@@ -147,7 +147,9 @@ TEST_F(ComMenuTest, OurOwnTextsFollowTheLanguage) {
         const auto* simulated = window->findChild<QAction*>("MenuSimulated");
         EXPECT_EQ(simulated->text(), c.simulated);
         EXPECT_EQ(simulated->statusTip(), c.hint);
+        QMenu* menu = OpenComMenu();
         EXPECT_EQ(DeviceShown(2), Device("ttyS1") + ' ' + c.missing);
+        menu->hide();
     }
 }
 

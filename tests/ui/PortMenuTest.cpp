@@ -1,5 +1,6 @@
 #include <QAction>
 #include <QMenu>
+#include <QMenuBar>
 
 #include "WindowFixture.h"
 
@@ -12,7 +13,12 @@ namespace {
 
 TEST_F(WindowTest, ComItemsShowTheirDeviceAndCarryOneCheckMark) {
     MakeWindow();
+    EXPECT_EQ(ports.descriptionsAsked, 0) << "the devices are described as the menu opens";
+    auto* menu = Find<QMenu>("MenuCom");
+    window->menuBar()->setActiveAction(menu->menuAction());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
     EXPECT_EQ(Find<QAction>("MenuCom10")->text(), "Com 1&0\t/dev/ttyTEST9");
+    menu->hide();
     Find<QAction>("MenuCom3")->trigger();
     EXPECT_EQ(window->CurrentSession().ComPort, 3);
     for (int number = 1; number <= 10; ++number) {

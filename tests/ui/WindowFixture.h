@@ -52,6 +52,7 @@ class TestPorts : public platform::PortProvider {
         return QString("/dev/ttyTEST%1").arg(number - 1);
     }
     QString DescribePort(std::uint8_t number, const QString&) const override {
+        ++descriptionsAsked;
         return DevicePath(number);
     }
     // Paths that name no test device open nothing, as a missing device would.
@@ -68,6 +69,8 @@ class TestPorts : public platform::PortProvider {
     RefusingPort refusing;
     std::uint8_t refusedNumber = 0;
     QStringList devicesAsked;
+    // Describing a port asks the system about every serial device: worth counting.
+    mutable int descriptionsAsked = 0;
 };
 
 // Closes the next modal box as soon as it is shown, keeping its texts.
