@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QFile>
 #include <QMenu>
-#include <QMenuBar>
 #include <QTemporaryDir>
 
 #include "PtyPair.h"
@@ -50,8 +49,7 @@ class ComMenuTest : public ::testing::Test {
 
     QMenu* OpenComMenu() {
         auto* menu = window->findChild<QMenu*>("MenuCom");
-        window->menuBar()->setActiveAction(menu->menuAction());
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(menu));
+        EXPECT_TRUE(OpenFromMenuBar(*window, menu));
         return menu;
     }
     QAction* Item(int number) const {

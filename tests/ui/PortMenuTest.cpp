@@ -1,6 +1,5 @@
 #include <QAction>
 #include <QMenu>
-#include <QMenuBar>
 
 #include "WindowFixture.h"
 
@@ -15,8 +14,7 @@ TEST_F(WindowTest, ComItemsShowTheirDeviceAndCarryOneCheckMark) {
     MakeWindow();
     EXPECT_EQ(ports.descriptionsAsked, 0) << "the devices are described as the menu opens";
     auto* menu = Find<QMenu>("MenuCom");
-    window->menuBar()->setActiveAction(menu->menuAction());
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+    ASSERT_TRUE(OpenFromMenuBar(*window, menu));
     EXPECT_EQ(Find<QAction>("MenuCom10")->text(), "Com 1&0\t/dev/ttyTEST9");
     menu->hide();
     Find<QAction>("MenuCom3")->trigger();

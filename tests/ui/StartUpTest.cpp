@@ -2,7 +2,6 @@
 #include <QAction>
 #include <QComboBox>
 #include <QMenu>
-#include <QMenuBar>
 #include <QProgressBar>
 #include <QStatusBar>
 #include <QStatusTipEvent>
@@ -176,8 +175,7 @@ TEST_F(WindowTest, HintsSplitIntoToolTipAndStatusBar) {
 
     // A highlighted menu item shows its hint; the menu closing empties the status bar.
     auto* menu = Find<QMenu>("MenuDevice");
-    window->menuBar()->setActiveAction(menu->menuAction());
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+    ASSERT_TRUE(OpenFromMenuBar(*window, menu));
     menu->setActiveAction(Find<QAction>("MenuVerify"));
     EXPECT_EQ(window->statusBar()->currentMessage(),
               "Compare set parametrs  with parametrs of ignition");

@@ -6,6 +6,9 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
@@ -72,6 +75,12 @@ class TestPorts : public platform::PortProvider {
     // Describing a port asks the system about every serial device: worth counting.
     mutable int descriptionsAsked = 0;
 };
+
+// Opens one of the window's menus as a click on its title in the menu bar does; whether it showed.
+inline bool OpenFromMenuBar(QMainWindow& window, QMenu* menu) {
+    window.menuBar()->setActiveAction(menu->menuAction());
+    return QTest::qWaitForWindowExposed(menu);
+}
 
 // Closes the next modal box as soon as it is shown, keeping its texts.
 struct ModalBoxCloser {
